@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,17 +16,21 @@ public:
     static FileUtils* getInstance();
 
     /// The folder that relative names and search paths are resolved against (default: "assets" beside the
-    /// executable, or the working directory when that does not exist). Ends with '/'.
+    /// executable; when that does not exist $GAME_ASSETS, else the working directory). Ends with '/'.
     void setResourceRoot(const std::string& root);
     const std::string& getResourceRoot() const { return resourceRoot_; }
 
-    /// Replaces the search paths; each is relative to the resource root (or absolute).
+    /// Replaces the search paths; each is relative to the resource root (or absolute). They are kept with a
+    /// trailing '/' and without repeats.
     void setSearchPaths(const std::vector<std::string>& paths);
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
     void addSearchPath(const std::string& path, bool front = false);
 
-    /// The full path of `name`, or "" when no candidate exists. Results are cached until the paths change.
+    /// The full path of the file `name`, or "" when no candidate exists. Hits are cached until the root or
+    /// the search paths change; misses are not, so a file that appears later is found.
     std::string fullPathForFilename(const std::string& name) const;
+    /// Like `fullPathForFilename`, for a folder; the result ends with '/'.
+    std::string fullPathForDirectory(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
     bool isDirectoryExist(const std::string& name) const;
 
@@ -36,7 +41,8 @@ public:
     /// Names of the regular files directly inside an asset folder, sorted; empty when there is none.
     std::vector<std::string> listFiles(const std::string& folder) const;
 
-    /// A folder the app may write to, ending with '/'; created on first use.
+    /// A folder the app may write to, ending with '/'; created on first use. The default is
+    /// $XDG_DATA_HOME/fashion-game/, else ~/.local/share/fashion-game/.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& path);
 
@@ -45,15 +51,23 @@ public:
     /// Reads a property-list file whose top element is an array.
     ValueVector getValueVectorFromFile(const std::string& name) const;
 
-    /// Writes `data` to `path` atomically (temporary file beside it, then rename). False on failure.
+    /// Writes `data` to `path` atomically: "<path>.tmp-<pid>" is written, synced and renamed over `path`, so
+    /// readers see the old or the new content, never a part. False (one log line, temporary file removed,
+    /// old file untouched) on failure.
     static bool writeFileAtomically(const std::string& path, const std::string& data);
 
 private:
     FileUtils();
+    std::string resolve(const std::string& name, bool directory) const;
+    void clearCache();
+
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;
-    std::string writablePath_;
+    mutable std::string writablePath_;
+    // Loader threads resolve names too; the lock covers the caches and the lazily made writable path.
+    mutable std::mutex mutex_;
     mutable std::unordered_map<std::string, std::string> cache_;
+    mutable std::unordered_map<std::string, std::string> directoryCache_;
 };
 
 } // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Node;
+
+/// A named piece of behaviour or data attached to a node; the node retains it.
+class Component : public Ref {
+public:
+    static Component* create();
+    virtual bool init() { return true; }
+
+    const std::string& getName() const { return name_; }
+    void setName(const std::string& name) { name_ = name; }
+    Node* getOwner() const { return owner_; }
+    void setOwner(Node* owner) { owner_ = owner; }
+    bool isEnabled() const { return enabled_; }
+    virtual void setEnabled(bool enabled) { enabled_ = enabled; }
+
+    virtual void onAdd() {}
+    virtual void onRemove() {}
+    virtual void onEnter() {}
+    virtual void onExit() {}
+
+protected:
+    Component() = default;
+
+    std::string name_;
+    Node* owner_ = nullptr;
+    bool enabled_ = true;
+};
+
+} // namespace engine
