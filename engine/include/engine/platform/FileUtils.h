@@ -16,7 +16,8 @@ public:
     static FileUtils* getInstance();
 
     /// The folder that relative names and search paths are resolved against (default: "assets" beside the
-    /// executable; when that does not exist $GAME_ASSETS, else the working directory). Ends with '/'.
+    /// executable; when that does not exist $GAME_ASSETS, else the working directory). Ends with '/'. An empty
+    /// root goes back to the default.
     void setResourceRoot(const std::string& root);
     const std::string& getResourceRoot() const { return resourceRoot_; }
 
@@ -42,7 +43,7 @@ public:
     std::vector<std::string> listFiles(const std::string& folder) const;
 
     /// A folder the app may write to, ending with '/'; created on first use. The default is
-    /// $XDG_DATA_HOME/fashion-game/, else ~/.local/share/fashion-game/.
+    /// $XDG_DATA_HOME/fashion-game/, else ~/.local/share/fashion-game/; an empty path goes back to it.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& path);
 
