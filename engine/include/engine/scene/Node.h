@@ -276,6 +276,11 @@ protected:
     Vector<Node*> children_;
     bool reorderChildDirty_ = false;
     bool running_ = false;
+    // Set once the enter transition has finished; children added afterwards get that hook on entering.
+    bool transitionFinished_ = false;
+    // Reported to children through the visit flags, then cleared by the visit.
+    bool transformUpdated_ = true;
+    bool contentSizeDirty_ = true;
 
     RefPtr<GLProgramState> programState_;
     Map<std::string, Component*> components_;
