@@ -1,0 +1,492 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/GL.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/render/GLProgramState.h"
+#include "engine/render/GLView.h"
+
+namespace engine {
+
+static_assert(sizeof(Quad) == 4 * sizeof(Vertex), "quads are copied as four vertices");
+
+struct Renderer::Queue {
+    struct Draw {
+        unsigned int texture;
+        RefPtr<GLProgramState> state;
+        BlendFunc blend;
+        uint32_t projection;
+        uint32_t firstVertex;
+        uint32_t vertexCount;
+        uint32_t firstIndex;  // into `indices`; quads have none stored
+        uint32_t indexCount;
+        bool quads;
+    };
+    struct Custom {
+        std::function<void()> func;
+        uint32_t projection;
+    };
+    struct Entry {
+        float z;
+        uint32_t index;
+        bool custom;
+    };
+    // What execution walks: a merged draw call, or a custom command.
+    struct Batch {
+        bool custom;
+        uint32_t index;  // custom commands: into `customs`
+        unsigned int texture;
+        GLProgramState* state;
+        BlendFunc blend;
+        uint32_t projection;
+        uint32_t segmentBase;  // first vertex the 16-bit indices count from
+        uint32_t firstIndex;
+        uint32_t indexCount;
+        uint32_t vertexCount;
+    };
+
+    std::vector<Entry> entries;
+    std::vector<Draw> draws;
+    std::vector<Custom> customs;
+    std::vector<Vertex> vertices;
+    std::vector<uint16_t> indices;
+    std::vector<Mat4> projections;
+
+    std::vector<Vertex> stageVertices;
+    std::vector<uint16_t> stageIndices;
+    std::vector<Batch> batches;
+
+    void clear() {
+        entries.clear();
+        draws.clear();
+        customs.clear();
+        vertices.clear();
+        indices.clear();
+        projections.clear();
+        stageVertices.clear();
+        stageIndices.clear();
+        batches.clear();
+    }
+};
+
+Renderer::Renderer(GLView* view)
+    : view_(view), queue_(std::make_unique<Queue>()), projectionStack_(1), matrixStack_(1) {}
+
+Renderer::~Renderer() {
+    if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
+    if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
+}
+
+Mat4 Renderer::orthographicProjection(float width, float height) {
+    return Mat4::orthographic(0.0f, width, 0.0f, height, -1024.0f, 1024.0f);
+}
+
+// ---- queue ----
+
+std::size_t Renderer::projectionIndex() {
+    Mat4 current = getProjection();
+    std::vector<Mat4>& projections = queue_->projections;
+    if (projections.empty() || !(projections.back() == current)) projections.push_back(current);
+    return projections.size() - 1;
+}
+
+GLProgramState* Renderer::resolveState(GLProgramState* state) {
+    if (state) return state;
+    if (!defaultState_) {
+        defaultState_ = GLProgramState::getOrCreateWithGLProgramName(kShader_PositionTextureColor);
+    }
+    return defaultState_.get();
+}
+
+void Renderer::addCommand(const QuadCommand& command) {
+    if (!command.quads || command.quadCount == 0) return;
+    GLProgramState* state = resolveState(command.programState);
+    if (!state) return;
+    Queue& q = *queue_;
+    auto first = static_cast<uint32_t>(q.vertices.size());
+    const auto* corners = reinterpret_cast<const Vertex*>(command.quads);
+    q.vertices.insert(q.vertices.end(), corners, corners + command.quadCount * 4);
+    q.entries.push_back({command.globalZ, static_cast<uint32_t>(q.draws.size()), false});
+    q.draws.push_back({command.textureId, state, command.blend, static_cast<uint32_t>(projectionIndex()), first,
+                       static_cast<uint32_t>(command.quadCount * 4), 0, 0, true});
+}
+
+void Renderer::addCommand(const TrianglesCommand& command) {
+    if (!command.vertices || command.vertexCount == 0 || !command.indices || command.indexCount == 0) return;
+    bool fits = command.vertexCount <= kMaxVerticesPerDraw;
+    for (std::size_t i = 0; fits && i < command.indexCount; ++i) fits = command.indices[i] < command.vertexCount;
+    if (!fits) {
+        if (!rejectLogged_) {
+            ENGINE_LOG_WARN("renderer", "triangles dropped: %zu vertices, indices must stay below the count and "
+                            "the count within %zu", command.vertexCount, kMaxVerticesPerDraw);
+            rejectLogged_ = true;
+        }
+        return;
+    }
+    GLProgramState* state = resolveState(command.programState);
+    if (!state) return;
+    Queue& q = *queue_;
+    auto firstVertex = static_cast<uint32_t>(q.vertices.size());
+    auto firstIndex = static_cast<uint32_t>(q.indices.size());
+    q.vertices.insert(q.vertices.end(), command.vertices, command.vertices + command.vertexCount);
+    q.indices.insert(q.indices.end(), command.indices, command.indices + command.indexCount);
+    q.entries.push_back({command.globalZ, static_cast<uint32_t>(q.draws.size()), false});
+    q.draws.push_back({command.textureId, state, command.blend, static_cast<uint32_t>(projectionIndex()),
+                       firstVertex, static_cast<uint32_t>(command.vertexCount), firstIndex,
+                       static_cast<uint32_t>(command.indexCount), false});
+}
+
+void Renderer::addCommand(CustomCommand command) {
+    if (!command.func) return;
+    Queue& q = *queue_;
+    q.entries.push_back({command.globalZ, static_cast<uint32_t>(q.customs.size()), true});
+    q.customs.push_back({std::move(command.func), static_cast<uint32_t>(projectionIndex())});
+}
+
+std::size_t Renderer::getQueuedCommandCount() const { return queue_->entries.size(); }
+
+void Renderer::flush() {
+    if (queue_->entries.empty()) return;
+    // The queue being drawn is set aside, so commands added meanwhile (by a custom command) go to a fresh one.
+    std::unique_ptr<Queue> current = std::move(queue_);
+    if (spareQueues_.empty()) {
+        queue_ = std::make_unique<Queue>();
+    } else {
+        queue_ = std::move(spareQueues_.back());
+        spareQueues_.pop_back();
+    }
+    execute(*current);
+    current->clear();
+    spareQueues_.push_back(std::move(current));
+}
+
+void Renderer::render() {
+    flush();
+    lastBatches_ = batches_;
+    lastVertices_ = vertices_;
+    batches_ = 0;
+    vertices_ = 0;
+}
+
+void Renderer::clear(const Color4F& color, float depth, int stencil) {
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClearDepthf(depth);
+    glClearStencil(stencil);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDepthMask(depthTest_ ? GL_TRUE : GL_FALSE);
+}
+
+// ---- batching ----
+
+void Renderer::buildBatches(Queue& q) {
+    using Batch = Queue::Batch;
+    bool sorted = std::is_sorted(q.entries.begin(), q.entries.end(),
+                                 [](const Queue::Entry& a, const Queue::Entry& b) { return a.z < b.z; });
+    if (!sorted) {
+        std::stable_sort(q.entries.begin(), q.entries.end(),
+                         [](const Queue::Entry& a, const Queue::Entry& b) { return a.z < b.z; });
+    }
+    q.stageVertices.reserve(q.vertices.size());
+    q.stageIndices.reserve(q.vertices.size() / 4 * 6 + q.indices.size());
+
+    uint32_t segmentBase = 0;
+    bool open = false;  // whether q.batches.back() may still grow
+    auto sameMaterial = [&](const Batch& batch, const Queue::Draw& draw) {
+        if (batch.custom || batch.texture != draw.texture || batch.blend != draw.blend ||
+            batch.projection != draw.projection || batch.segmentBase != segmentBase) {
+            return false;
+        }
+        return batch.state == draw.state.get() || batch.state->hasSameContents(*draw.state);
+    };
+    auto batchFor = [&](const Queue::Draw& draw) -> Batch& {
+        if (!open || !sameMaterial(q.batches.back(), draw)) {
+            q.batches.push_back({false, 0, draw.texture, draw.state.get(), draw.blend, draw.projection, segmentBase,
+                                 static_cast<uint32_t>(q.stageIndices.size()), 0, 0});
+            open = true;
+        }
+        return q.batches.back();
+    };
+    auto newSegment = [&]() {
+        segmentBase = static_cast<uint32_t>(q.stageVertices.size());
+        open = false;
+    };
+
+    for (const Queue::Entry& entry : q.entries) {
+        if (entry.custom) {
+            q.batches.push_back({true, entry.index, 0, nullptr, BlendFunc(), 0, 0, 0, 0, 0});
+            open = false;
+            continue;
+        }
+        const Queue::Draw& draw = q.draws[entry.index];
+        if (draw.quads) {
+            uint32_t done = 0, total = draw.vertexCount / 4;
+            while (done < total) {
+                std::size_t used = q.stageVertices.size() - segmentBase;
+                auto room = static_cast<uint32_t>((kMaxVerticesPerDraw - used) / 4);
+                if (room == 0) {
+                    newSegment();
+                    continue;
+                }
+                uint32_t n = std::min(room, total - done);
+                Batch& batch = batchFor(draw);
+                auto base = static_cast<uint32_t>(used);
+                const Vertex* src = q.vertices.data() + draw.firstVertex + done * 4;
+                q.stageVertices.insert(q.stageVertices.end(), src, src + n * 4);
+                for (uint32_t i = 0; i < n; ++i) {
+                    auto v = static_cast<uint16_t>(base + i * 4);
+                    const uint16_t quad[6] = {v, static_cast<uint16_t>(v + 1), static_cast<uint16_t>(v + 2),
+                                              static_cast<uint16_t>(v + 3), static_cast<uint16_t>(v + 2),
+                                              static_cast<uint16_t>(v + 1)};
+                    q.stageIndices.insert(q.stageIndices.end(), quad, quad + 6);
+                }
+                batch.indexCount += n * 6;
+                batch.vertexCount += n * 4;
+                done += n;
+            }
+        } else {
+            if (q.stageVertices.size() - segmentBase + draw.vertexCount > kMaxVerticesPerDraw) newSegment();
+            Batch& batch = batchFor(draw);
+            auto base = static_cast<uint16_t>(q.stageVertices.size() - segmentBase);
+            const Vertex* src = q.vertices.data() + draw.firstVertex;
+            q.stageVertices.insert(q.stageVertices.end(), src, src + draw.vertexCount);
+            const uint16_t* indices = q.indices.data() + draw.firstIndex;
+            for (uint32_t i = 0; i < draw.indexCount; ++i) {
+                q.stageIndices.push_back(static_cast<uint16_t>(indices[i] + base));
+            }
+            batch.indexCount += draw.indexCount;
+            batch.vertexCount += draw.vertexCount;
+        }
+    }
+}
+
+void Renderer::upload(const Queue& q) {
+    if (!vertexBuffer_) glGenBuffers(1, &vertexBuffer_);
+    if (!indexBuffer_) glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(q.stageVertices.size() * sizeof(Vertex)),
+                 q.stageVertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(q.stageIndices.size() * sizeof(uint16_t)),
+                 q.stageIndices.data(), GL_STREAM_DRAW);
+    ++uploadSerial_;
+}
+
+void Renderer::execute(Queue& q) {
+    buildBatches(q);
+    bool hasDraws = !q.stageVertices.empty();
+    unsigned int mySerial = 0;
+    if (hasDraws) {
+        upload(q);
+        mySerial = uploadSerial_;
+    }
+
+    bool setUp = false;
+    uint32_t lastSegment = 0;
+    GLProgramState* lastState = nullptr;
+    uint32_t lastProjection = 0;
+    unsigned int lastTexture = 0;
+    BlendFunc lastBlend;
+    for (const Queue::Batch& batch : q.batches) {
+        if (batch.custom) {
+            Queue::Custom& custom = q.customs[batch.index];
+            glBindBuffer(GL_ARRAY_BUFFER, 0);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+            projectionStack_.push_back(q.projections[custom.projection]);
+            custom.func();
+            projectionStack_.pop_back();
+            setUp = false;
+            continue;
+        }
+        if (!setUp) {
+            // A custom command (or a flush inside one) may have changed any GL state, buffers included.
+            if (uploadSerial_ != mySerial) {
+                upload(q);
+                mySerial = uploadSerial_;
+            }
+            glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+            glEnableVertexAttribArray(GLProgram::kVertexAttribPosition);
+            glEnableVertexAttribArray(GLProgram::kVertexAttribTexCoord);
+            glEnableVertexAttribArray(GLProgram::kVertexAttribColor);
+            glEnable(GL_BLEND);
+            glActiveTexture(GL_TEXTURE0);
+            setUp = true;
+            lastState = nullptr;
+            lastSegment = UINT32_MAX;
+            lastTexture = UINT32_MAX;
+            lastBlend = BlendFunc{0, 0};
+        }
+        if (batch.segmentBase != lastSegment) {
+            auto base = static_cast<uintptr_t>(batch.segmentBase) * sizeof(Vertex);
+            glVertexAttribPointer(GLProgram::kVertexAttribPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                  reinterpret_cast<const void*>(base + offsetof(Vertex, x)));
+            glVertexAttribPointer(GLProgram::kVertexAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                                  reinterpret_cast<const void*>(base + offsetof(Vertex, color)));
+            glVertexAttribPointer(GLProgram::kVertexAttribTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                  reinterpret_cast<const void*>(base + offsetof(Vertex, u)));
+            lastSegment = batch.segmentBase;
+        }
+        if (batch.state != lastState || batch.projection != lastProjection) {
+            batch.state->apply(q.projections[batch.projection]);
+            lastState = batch.state;
+            lastProjection = batch.projection;
+        }
+        if (batch.texture != lastTexture) {
+            glBindTexture(GL_TEXTURE_2D, batch.texture);
+            lastTexture = batch.texture;
+        }
+        if (batch.blend != lastBlend) {
+            glBlendFunc(batch.blend.src, batch.blend.dst);
+            lastBlend = batch.blend;
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(static_cast<uintptr_t>(batch.firstIndex) * sizeof(uint16_t)));
+        ++batches_;
+        vertices_ += batch.vertexCount;
+    }
+}
+
+// ---- projection and model-view ----
+
+void Renderer::pushProjection(const Mat4& projection) { projectionStack_.push_back(projection); }
+
+void Renderer::popProjection() {
+    if (projectionStack_.size() > 1) projectionStack_.pop_back();
+}
+
+void Renderer::loadProjection(const Mat4& projection) {
+    projectionStack_.back() = projection;
+    if (projectionStack_.size() == 1) baseFollowsView_ = false;
+}
+
+Mat4 Renderer::getProjection() const {
+    if (projectionStack_.size() == 1 && baseFollowsView_) {
+        if (!view_) return Mat4::IDENTITY;
+        const Size& design = view_->getDesignResolutionSize();
+        return orthographicProjection(design.width, design.height);
+    }
+    return projectionStack_.back();
+}
+
+void Renderer::pushMatrix() { matrixStack_.push_back(matrixStack_.back()); }
+
+void Renderer::popMatrix() {
+    if (matrixStack_.size() > 1) matrixStack_.pop_back();
+}
+
+void Renderer::loadMatrix(const Mat4& matrix) { matrixStack_.back() = matrix; }
+
+void Renderer::multiplyMatrix(const Mat4& matrix) { matrixStack_.back() = matrixStack_.back() * matrix; }
+
+// ---- GL state ----
+
+void Renderer::setDepthTest(bool enabled) {
+    depthTest_ = enabled;
+    if (enabled) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+    }
+}
+
+void Renderer::applyScissor() const {
+    if (!scissor_.enabled) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    Rect r = scissor_.rect;
+    float sx = 1.0f, sy = 1.0f, ox = 0.0f, oy = 0.0f;
+    if (targets_.empty() && view_) {
+        sx = view_->getScaleX();
+        sy = view_->getScaleY();
+        ox = view_->getViewportRect().origin.x;
+        oy = view_->getViewportRect().origin.y;
+    }
+    auto x0 = static_cast<GLint>(std::lround(r.origin.x * sx + ox));
+    auto y0 = static_cast<GLint>(std::lround(r.origin.y * sy + oy));
+    auto x1 = static_cast<GLint>(std::lround((r.origin.x + r.size.width) * sx + ox));
+    auto y1 = static_cast<GLint>(std::lround((r.origin.y + r.size.height) * sy + oy));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
+void Renderer::setScissorInPoints(float x, float y, float width, float height) {
+    scissor_.enabled = true;
+    scissor_.rect = Rect(x, y, std::max(0.0f, width), std::max(0.0f, height));
+    applyScissor();
+}
+
+void Renderer::disableScissor() {
+    scissor_.enabled = false;
+    applyScissor();
+}
+
+void Renderer::pushScissor(const Rect& rectInPoints) {
+    scissorStack_.push_back(scissor_);
+    Rect r = rectInPoints;
+    if (scissor_.enabled) {
+        const Rect& c = scissor_.rect;
+        float x0 = std::max(c.getMinX(), r.getMinX()), y0 = std::max(c.getMinY(), r.getMinY());
+        float x1 = std::min(c.getMaxX(), r.getMaxX()), y1 = std::min(c.getMaxY(), r.getMaxY());
+        r = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+    }
+    setScissorInPoints(r.origin.x, r.origin.y, r.size.width, r.size.height);
+}
+
+void Renderer::popScissor() {
+    if (scissorStack_.empty()) return;
+    scissor_ = scissorStack_.back();
+    scissorStack_.pop_back();
+    applyScissor();
+}
+
+// ---- render targets ----
+
+void Renderer::pushRenderTarget(unsigned int fbo, int width, int height, const Mat4& projection) {
+    flush();
+    TargetState saved;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &saved.previousFbo);
+    glGetIntegerv(GL_VIEWPORT, saved.previousViewport);
+    saved.scissor = scissor_;
+    saved.scissorStack.swap(scissorStack_);
+    targets_.push_back(std::move(saved));
+    scissor_ = ScissorState();
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glViewport(0, 0, width, height);
+    pushProjection(projection);
+}
+
+void Renderer::pushRenderTarget(FrameBuffer* target) {
+    if (!target) return;
+    pushRenderTarget(target->getFBO(), target->getWidth(), target->getHeight(),
+                     orthographicProjection(static_cast<float>(target->getWidth()),
+                                            static_cast<float>(target->getHeight())));
+}
+
+void Renderer::popRenderTarget() {
+    if (targets_.empty()) return;
+    flush();
+    popProjection();
+    TargetState saved = std::move(targets_.back());
+    targets_.pop_back();
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(saved.previousFbo));
+    glViewport(saved.previousViewport[0], saved.previousViewport[1], saved.previousViewport[2],
+               saved.previousViewport[3]);
+    scissor_ = saved.scissor;
+    scissorStack_.swap(saved.scissorStack);
+    applyScissor();
+}
+
+} // namespace engine
