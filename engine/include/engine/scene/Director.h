@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -77,8 +78,9 @@ public:
     void end();
     bool isEnded() const { return ended_; }
 
-    /// Runs `fn` on the render thread at the start of the next frame; callable from any thread.
-    void performFunctionInRenderThread(std::function<void()> fn) { functions_.post(std::move(fn)); }
+    /// Runs `fn` on the render thread at the start of the next frame; callable from any thread. `reset`
+    /// drops functions that have not run yet.
+    void performFunctionInRenderThread(std::function<void()> fn);
 
     // ---- services ----
     Scheduler* getScheduler() const { return scheduler_.get(); }
@@ -90,12 +92,14 @@ public:
     /// The 2D projection for the current view: design points to clip space.
     Mat4 getProjection2D() const;
 
-    /// Drops every scene, action, timer and listener and restores the defaults; for tests and shutdown.
+    /// Drops every scene, action, timer, listener and posted function, restores the defaults (the GL view
+    /// stays) and drains the autorelease pool; for tests and shutdown.
     void reset();
 
 private:
     Director();
     ~Director() override;
+    void runFrame(float dt);
     void setNextScene();
     void purgeScenes();
 
@@ -111,6 +115,7 @@ private:
     bool sendCleanupToScene_ = false;
 
     FunctionQueue functions_;
+    std::atomic<unsigned int> functionGeneration_{0};
     double animationInterval_ = 1.0 / 60.0;
     double lastFrameTime_ = -1.0;
     float deltaTime_ = 0.0f;

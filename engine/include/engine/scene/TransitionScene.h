@@ -20,6 +20,9 @@ public:
 
     /// Ends the transition; safe to call once only (later calls do nothing).
     void finish();
+    /// Set by the director as the transition takes the stage: the scene it replaces, and whether that scene
+    /// is cleaned up when it leaves (not when the transition was pushed).
+    void setOutScene(Scene* scene, bool cleanupOnFinish);
 
     void onEnter() override;
     void onExit() override;
@@ -28,13 +31,18 @@ public:
 
 protected:
     TransitionScene() = default;
-    /// Draws the outgoing scene (when `outFirst`) and the incoming one.
+    /// True when the incoming scene is drawn over the outgoing one.
     virtual bool isInSceneOnTop() const { return true; }
+    /// Called at the end of `onEnter`; by default schedules `finish` after the duration. Transitions that
+    /// animate override it and call `finish` when their animation ends.
+    virtual void onTransitionStart();
 
     RefPtr<Scene> inScene_;
     RefPtr<Scene> outScene_;
     float duration_ = 0.0f;
     bool finished_ = false;
+    bool cleanupOutScene_ = true;
+    bool inSceneEnterFinishedSent_ = false;
 };
 
 } // namespace engine
