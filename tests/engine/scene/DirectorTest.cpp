@@ -5,6 +5,8 @@
 #include "SceneTestSupport.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Clock.h"
+#include "engine/render/HeadlessGLView.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scheduler.h"
 
 using namespace engine;
@@ -197,4 +199,43 @@ TEST_F(DirectorFrames, WindowSizeWithoutAViewIsTheDesignDefault) {
     Vec2 corner = director->getProjection2D().transformPoint(Vec2(640, 960));
     EXPECT_NEAR(corner.x, 1.0f, 1e-6f);
     EXPECT_NEAR(corner.y, 1.0f, 1e-6f);
+}
+
+TEST_F(DirectorFrames, WithAViewFramesDrawTheRunningSceneUnderThe2DProjection) {
+    RefPtr<HeadlessGLView> view(HeadlessGLView::create("scene-test", 320, 480));
+    if (!view) GTEST_SKIP() << "no headless EGL here";
+    view->setDesignResolutionSize(640, 960, ResolutionPolicy::SHOW_ALL);
+    director->setOpenGLView(view);
+    EXPECT_EQ(director->getWinSize(), Size(640, 960));
+    view->setDesignResolutionSize(800, 600, ResolutionPolicy::EXACT_FIT);
+    EXPECT_EQ(director->getWinSize(), Size(800, 600));
+
+    struct Probe : Node {
+        int draws = 0;
+        Renderer* seen = nullptr;
+        Mat4 projection, transform;
+        void draw(Renderer* renderer, const Mat4& t, uint32_t) override {
+            ++draws;
+            seen = renderer;
+            if (renderer) projection = renderer->getProjection();
+            transform = t;
+        }
+    };
+    RefPtr<Scene> scene(Scene::create());
+    auto* probe = new Probe();
+    probe->autorelease();
+    probe->setPosition(10, 20);
+    scene->addChild(probe);
+    director->runWithScene(scene);
+    director->step(0.1f);
+    EXPECT_EQ(probe->draws, 1);
+    EXPECT_EQ(probe->seen, director->getRenderer());
+    EXPECT_NE(probe->seen, nullptr);
+    EXPECT_EQ(probe->projection, director->getProjection2D());
+    EXPECT_EQ(probe->transform.transformPoint(Vec2()), Vec2(10, 20));
+
+    director->setOpenGLView(nullptr);
+    EXPECT_EQ(director->getRenderer(), nullptr);
+    director->step(0.1f);
+    EXPECT_EQ(probe->draws, 1) << "no view, no drawing";
 }

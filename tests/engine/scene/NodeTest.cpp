@@ -7,7 +7,10 @@
 #include "SceneTestSupport.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EventDispatcher.h"
+#include "engine/scene/EventListener.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scheduler.h"
 
@@ -185,9 +188,11 @@ TEST_F(NodeTest, AddingAChildThatHasAParentIsRefused) {
 TEST_F(NodeTest, HooksFollowAddingAndRemovingOnARunningParent) {
     auto* parent = RecordingNode::create("p", &log);
     parent->onEnter();
-    auto* early = RecordingNode::create("e", &log);
-    parent->addChild(early);
+    log.clear();
+    // Added before the parent finished entering: the finish hook comes with the parent's, once.
+    parent->addChild(RecordingNode::create("e", &log));
     parent->onEnterTransitionDidFinish();
+    EXPECT_EQ(log, (HookLog{"e:enter", "p:enterFinished", "e:enterFinished"}));
     auto* child = RecordingNode::create("c", &log);
     child->addChild(RecordingNode::create("g", &log));
     log.clear();
@@ -375,4 +380,69 @@ TEST_F(NodeTest, TreesLeaveNoNodeBehind) {
         EXPECT_EQ(Node::liveNodeCount(), before + 19);
     }
     EXPECT_EQ(Node::liveNodeCount(), before);
+}
+
+namespace {
+
+// Counts its steps; never ends on its own.
+class CountingAction : public FiniteTimeAction {
+public:
+    static CountingAction* create(int* steps) {
+        auto* action = new CountingAction();
+        action->steps_ = steps;
+        action->autorelease();
+        return action;
+    }
+    CountingAction* clone() const override { return create(steps_); }
+    CountingAction* reverse() const override { return nullptr; }
+    bool isDone() const override { return false; }
+    void step(float) override { ++*steps_; }
+
+private:
+    int* steps_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(NodeTest, ActionsWaitOffStageAndStopWithCleanup) {
+    int steps = 0;
+    RefPtr<Node> parent(Node::create());  // frames drain the pool
+    parent->onEnter();
+    Node* node = Node::create();
+    RefPtr<Node> keep(node);
+    node->runAction(CountingAction::create(&steps));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    director->step(0.1f);
+    EXPECT_EQ(steps, 0) << "off stage the action is paused";
+    parent->addChild(node);
+    director->step(0.1f);
+    EXPECT_EQ(steps, 1);
+    parent->removeChild(node, false);
+    director->step(0.1f);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    parent->addChild(node);
+    parent->removeChild(node, true);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    parent->onExit();
+}
+
+TEST_F(NodeTest, ListenersOfANodeGoWithItsCleanupOrItsEnd) {
+    EventDispatcher* dispatcher = director->getEventDispatcher();
+    auto makeListener = [] {
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [](Touch*, Event*) { return true; };
+        return listener;
+    };
+    Node* parent = Node::create();
+    Node* cleaned = Node::create();
+    parent->addChild(cleaned);
+    dispatcher->addEventListenerWithSceneGraphPriority(makeListener(), cleaned);
+    Node* destroyed = Node::create();
+    dispatcher->addEventListenerWithSceneGraphPriority(makeListener(), destroyed);
+    EXPECT_EQ(dispatcher->getListenerCount(), 2u);
+    parent->removeChild(cleaned, true);
+    EXPECT_EQ(dispatcher->getListenerCount(), 1u);
+    AutoreleasePool::current()->clear();  // `destroyed` goes
+    EXPECT_EQ(dispatcher->getListenerCount(), 0u);
 }
