@@ -163,14 +163,42 @@ TEST_F(RendererTest, CustomCommandRunsInQueueOrderBetweenDraws) {
         order.push_back("probe");
         seenLeft = pixelAt(5, 5);
         seenRight = pixelAt(25, 5);
+        // Whatever a custom command leaves behind, the draws after it get their own state back.
+        glUseProgram(0);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glDisableVertexAttribArray(GLProgram::kVertexAttribColor);
+    }));
+    renderer_->addCommand(CustomCommand(0, [&] {
+        // A flush inside a custom command draws what it queued and replaces the uploaded vertices.
+        order.push_back("nested flush");
+        addQuad(makeQuad(40, 0, 10, 10, Color4B(0, 255, 0, 255)));
+        renderer_->flush();
     }));
     addQuad(makeQuad(20, 0, 10, 10, kBlue));
     renderer_->addCommand(CustomCommand(-1, [&] { order.push_back("first by z"); }));
     renderer_->render();
-    EXPECT_EQ(order, (std::vector<std::string>{"first by z", "probe"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"first by z", "probe", "nested flush"}));
     EXPECT_EQ(seenLeft, kRed);
     EXPECT_EQ(seenRight, kBlack);
     EXPECT_EQ(pixelAt(25, 5), kBlue);
+    EXPECT_EQ(pixelAt(45, 5), Color4B(0, 255, 0, 255));
+    EXPECT_EQ(pixelAt(5, 5), kRed);
+    ASSERT_TRUE(GL_CHECK());
+}
+
+TEST_F(RendererTest, DepthTestOnDemandHidesFartherDraws) {
+    // With the 2D projection a larger z is nearer.
+    for (bool depth : {false, true}) {
+        SCOPED_TRACE(depth ? "depth test" : "painter's order");
+        renderer_->setDepthTest(depth);
+        renderer_->clear(Color4F(0, 0, 0, 1));
+        addQuad(makeQuad(0, 0, 20, 20, kRed, 10.0f));
+        addQuad(makeQuad(10, 10, 20, 20, kBlue, -10.0f));
+        renderer_->render();
+        EXPECT_EQ(pixelAt(15, 15), depth ? kRed : kBlue);
+        EXPECT_EQ(pixelAt(25, 25), kBlue);
+    }
+    renderer_->setDepthTest(false);
 }
 
 TEST_F(RendererTest, CommandsKeepTheProjectionTheyWereAddedUnder) {
