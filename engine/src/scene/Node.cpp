@@ -531,7 +531,11 @@ Mat4 Node::transform(const Mat4& parentTransform) const { return parentTransform
 // ---- drawing ----
 
 void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
-    if (!visible_) return;
+    if (!visible_) {
+        // Parents may move while this node is hidden: report a changed transform when it shows again.
+        transformUpdated_ = true;
+        return;
+    }
     uint32_t flags = parentFlags;
     if (transformUpdated_) flags |= kFlagTransformDirty;
     if (contentSizeDirty_) flags |= kFlagContentSizeDirty;

@@ -446,3 +446,35 @@ TEST_F(NodeTest, ListenersOfANodeGoWithItsCleanupOrItsEnd) {
     AutoreleasePool::current()->clear();  // `destroyed` goes
     EXPECT_EQ(dispatcher->getListenerCount(), 0u);
 }
+
+TEST_F(NodeTest, VisitFlagsReportTransformChangesFromAnyAncestor) {
+    struct FlagProbe : Node {
+        uint32_t flags = 0;
+        void draw(Renderer*, const Mat4&, uint32_t f) override { flags = f; }
+    };
+    RefPtr<Node> root(Node::create());
+    Node* parent = Node::create();
+    auto* probe = new FlagProbe();
+    probe->autorelease();
+    root->addChild(parent);
+    parent->addChild(probe);
+    auto visit = [&] {
+        probe->flags = 0xff;
+        root->visit(nullptr, Mat4::IDENTITY, 0);
+        return probe->flags & kFlagTransformDirty;
+    };
+    EXPECT_TRUE(visit()) << "first visit";
+    EXPECT_FALSE(visit()) << "nothing moved";
+    parent->setPosition(5, 5);
+    EXPECT_TRUE(visit()) << "the parent moved";
+    EXPECT_FALSE(visit());
+    parent->setVisible(false);
+    root->visit(nullptr, Mat4::IDENTITY, 0);
+    root->setScale(2.0f);
+    root->visit(nullptr, Mat4::IDENTITY, 0);  // the root's change is reported while the branch is hidden
+    parent->setVisible(true);
+    EXPECT_TRUE(visit()) << "moved while hidden";
+    probe->setContentSize(Size(1, 1));
+    root->visit(nullptr, Mat4::IDENTITY, 0);
+    EXPECT_TRUE(probe->flags & kFlagContentSizeDirty);
+}

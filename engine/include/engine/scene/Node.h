@@ -169,7 +169,7 @@ public:
     Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
     Vec2 convertTouchToNodeSpace(const Touch* touch) const;
     Vec2 convertTouchToNodeSpaceAR(const Touch* touch) const;
-    /// An extra transform applied after the node's own (identity removes it).
+    /// An extra transform in the node's own space: node-to-parent becomes own * extra (identity removes it).
     void setAdditionalTransform(const Mat4& transform);
 
     // ---- drawing ----
