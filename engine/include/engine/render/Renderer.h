@@ -55,7 +55,7 @@ public:
     void flush();
     /// Flushes and closes the frame: the counters then report this frame.
     void render();
-    /// Clears the current target now (colour, depth and stencil).
+    /// Clears the current target now (colour, depth and stencil; only inside the scissor box when one is on).
     void clear(const Color4F& color = Color4F(0, 0, 0, 1), float depth = 1.0f, int stencil = 0);
 
     // ---- projection stack (read when commands are added) ----
