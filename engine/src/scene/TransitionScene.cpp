@@ -33,6 +33,11 @@ bool TransitionScene::initWithDuration(float duration, Scene* scene) {
 }
 
 void TransitionScene::setOutScene(Scene* scene, bool cleanupOnFinish) {
+    if (scene && scene == inScene_.get()) {
+        // A scene cannot leave and arrive at once; it simply stays.
+        ENGINE_LOG_WARN("TransitionScene", "the incoming scene is the one on stage");
+        scene = nullptr;
+    }
     outScene_ = scene;
     cleanupOutScene_ = cleanupOnFinish;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestSupport.h"
+#include "engine/core/Log.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/EventListener.h"
 #include "engine/scene/TransitionScene.h"
@@ -153,4 +154,19 @@ TEST_F(TransitionTest, VisitDrawsTheOutgoingSceneThenTheIncomingOne) {
     log.clear();
     transition->visit(nullptr, Mat4::IDENTITY, 0);
     EXPECT_EQ(log, (HookLog{"a:draw", "b:draw"}));
+}
+
+TEST_F(TransitionTest, ATransitionToTheRunningSceneKeepsItOnStage) {
+    RefPtr<RecordingScene> a(RecordingScene::create("a", &log));
+    start(a);
+    int ticks = 0;
+    a->schedule([&](float) { ++ticks; }, "tick");
+    log.clear();
+    LogCapture capture;
+    director->replaceScene(TransitionScene::create(0.0f, a));
+    for (int i = 0; i < 3; ++i) director->step(0.1f);
+    EXPECT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(director->getRunningScene(), a.get());
+    EXPECT_EQ(log, (HookLog{"a:enterFinished"}));
+    EXPECT_EQ(ticks, 3);
 }
