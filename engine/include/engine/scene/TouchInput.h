@@ -4,6 +4,7 @@
 
 #include "engine/core/RefPtr.h"
 #include "engine/core/Vec2.h"
+#include "engine/scene/Event.h"
 #include "engine/scene/Touch.h"
 
 namespace engine {
@@ -26,6 +27,9 @@ public:
     std::size_t activeTouchCount() const { return touches_.size(); }
 
 private:
+    /// Moves the known touches among `ids` to their last points, drops them and dispatches `code`.
+    void finish(EventTouch::EventCode code, int count, const int ids[], const Vec2 points[]);
+
     EventDispatcher* dispatcher_;
     std::map<int, RefPtr<Touch>> touches_;
 };
