@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ArtContext.h"
+#include "Manifest.h"
+
+namespace assetgen {
+
+// Each family adds the files of one group of screens to the manifest.
+void addLaunchArt(Manifest& manifest, const ArtContext& context);     // logo frames, dormant splash
+void addCoverArt(Manifest& manifest, const ArtContext& context);      // cover background, title, play
+void addMapArt(Manifest& manifest, const ArtContext& context);        // town map and its foreground pieces
+void addCharacterArt(Manifest& manifest, const ArtContext& context);  // atlas pages of the characters
+void addButtonArt(Manifest& manifest, const ArtContext& context);     // corner buttons
+void addPopupArt(Manifest& manifest, const ArtContext& context);      // question box and rate prompt
+void addMiscArt(Manifest& manifest, const ArtContext& context);       // loading, cross-promotion, particles
+void addTables(Manifest& manifest, const ArtContext& context);        // Reward.csv
+
+/// The characters standing as their pages assemble them, to look at while editing (not in the pack).
+void addCharacterPreviews(Manifest& manifest, const ArtContext& context);
+/// The map with its pieces, the characters and the tap areas laid over it, to check the layout.
+void addMapPreview(Manifest& manifest, const ArtContext& context);
+
+}  // namespace assetgen
