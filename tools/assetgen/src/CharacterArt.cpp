@@ -19,7 +19,7 @@ enum class Prop { Wand, Scissors, Handbag, Hanger, Card, Camera };
 
 struct Look {
     Color skin, hair, eyes, top, bottom, shoes, accent;
-    HairStyle hair_;
+    HairStyle hairStyle;
     Outfit outfit;
     Prop prop;
     bool lashes = true;
@@ -93,7 +93,7 @@ void drawShadow(Canvas& c, const Frame& f) { f.ellipse(c, 70, 18, 66, 14, withAl
 
 void drawHairBack(Canvas& c, const Frame& f, const Look& l) {
     const Color h = l.hair;
-    switch (l.hair_) {
+    switch (l.hairStyle) {
         case HairStyle::Long:
             f.ellipse(c, 100, 100, 95, 92, h);
             f.rrect(c, 8, 95, 184, 140, 50, h);
@@ -127,7 +127,7 @@ void drawHead(Canvas& c, const Frame& f, const Look& l) {
     c.fillEllipse(f.d(80), f.d(98), f.d(64), f.d(68), Paint::radial(f.p(66, 78), f.d(90), shade(skin, 0.25f), skin));
 
     // Fringe over the forehead.
-    if (l.hair_ == HairStyle::Short) {
+    if (l.hairStyle == HairStyle::Short) {
         c.fill(f.poly({{16, 92}, {20, 50}, {50, 26}, {90, 22}, {130, 34}, {146, 70}, {144, 92}, {128, 64}, {96, 58},
                        {60, 64}, {34, 72}}),
                l.hair);

@@ -8,7 +8,8 @@ namespace assetgen {
 /// What a filled area is coloured with: one colour or a two-colour gradient.
 class Paint {
 public:
-    Paint(Color color) : kind_(Kind::Solid), c0_(color), c1_(color) {}  // NOLINT: a colour is a paint
+    /// Implicit on purpose: wherever a paint is asked for, a plain colour will do.
+    Paint(Color color) : kind_(Kind::Solid), c0_(color), c1_(color) {}
     /// Colour c0 at `from`, c1 at `to`, clamped beyond both.
     static Paint linear(Point from, Color c0, Point to, Color c1);
     /// Colour `inner` at the centre, `outer` at `radius` and beyond.
