@@ -34,11 +34,28 @@ bool matches(const EventListener* listener, EventListener::Type type, const std:
     return true;
 }
 
-bool sortedBySiblingOrder(const std::vector<Node*>& children) {
-    return std::is_sorted(children.begin(), children.end(), [](const Node* a, const Node* b) {
-        if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
-        return a->getOrderOfArrival() < b->getOrderOfArrival();
-    });
+// Siblings draw by local z, then arrival.
+bool drawsBefore(const Node* a, const Node* b) {
+    if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
+    return a->getOrderOfArrival() < b->getOrderOfArrival();
+}
+
+// A node with its ancestors, the scene first and the node last.
+struct Placed {
+    Node* node;
+    std::vector<Node*> path;
+};
+
+// Drawing order of two nodes of one tree: a node draws after its negative-z children and before the rest, and
+// siblings draw by local z, then arrival.
+bool drawnBefore(const Placed& a, const Placed& b) {
+    const std::size_t shared = std::min(a.path.size(), b.path.size());
+    std::size_t k = 0;
+    while (k < shared && a.path[k] == b.path[k]) ++k;
+    if (k == a.path.size() && k == b.path.size()) return false;
+    if (k == a.path.size()) return b.path[k]->getLocalZOrder() >= 0; // a is an ancestor of b
+    if (k == b.path.size()) return a.path[k]->getLocalZOrder() < 0;  // b is an ancestor of a
+    return drawsBefore(a.path[k], b.path[k]);
 }
 
 } // namespace
@@ -48,6 +65,23 @@ struct EventDispatcher::Impl {
     std::unordered_map<EventListener*, std::uint64_t> seqOf;
     std::unordered_map<Node*, std::vector<EventListener*>> byNode; // scene-graph listeners, in order of adding
     std::uint64_t nextSeq = 1;
+    std::uint64_t nodesVersion = 1; // changes whenever a node gains its first listener or loses its last
+
+    // The last scene-graph order and what it was computed from: each listening node followed by its
+    // ancestors with their ordering keys, then a null link. The order stands while every link still holds.
+    struct Link {
+        Node* node;
+        int localZ;
+        unsigned int arrival;
+        float globalZ;
+    };
+    struct OrderCache {
+        const Scene* scene = nullptr;
+        std::uint64_t nodesVersion = 0;
+        std::vector<Node*> order;
+        std::vector<Link> links;
+    };
+    mutable OrderCache cache;
 
     bool isCurrent(const Record& record) const {
         auto it = seqOf.find(record.listener.get());
@@ -69,7 +103,11 @@ struct EventDispatcher::Impl {
         const std::uint64_t seq = nextSeq++;
         listeners.push_back({listener, seq});
         seqOf[listener] = seq;
-        if (node) byNode[node].push_back(listener);
+        if (node) {
+            auto& list = byNode[node];
+            if (list.empty()) ++nodesVersion;
+            list.push_back(listener);
+        }
     }
 
     // Unregisters without releasing: the caller drops `graveyard` once the bookkeeping is consistent, because a
@@ -86,7 +124,10 @@ struct EventDispatcher::Impl {
             if (owned != byNode.end()) {
                 auto& list = owned->second;
                 list.erase(std::remove(list.begin(), list.end(), listener), list.end());
-                if (list.empty()) byNode.erase(owned);
+                if (list.empty()) {
+                    byNode.erase(owned);
+                    ++nodesVersion;
+                }
             }
         }
         listener->setRegistered(false);
@@ -115,36 +156,65 @@ struct EventDispatcher::Impl {
         return false;
     }
 
-    // Nodes of the running scene that have listeners, in drawing order: negative-z children, the node, the
-    // rest, siblings by local z then arrival.
-    void collectDrawOrder(Node* node, std::vector<Node*>& out) const {
-        const std::vector<Node*>& children = node->getChildren().data();
-        std::vector<Node*> sorted;
-        const std::vector<Node*>* kids = &children;
-        if (!sortedBySiblingOrder(children)) {
-            sorted = children;
-            std::stable_sort(sorted.begin(), sorted.end(), [](const Node* a, const Node* b) {
-                if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
-                return a->getOrderOfArrival() < b->getOrderOfArrival();
-            });
-            kids = &sorted;
-        }
-        std::size_t i = 0;
-        for (; i < kids->size() && (*kids)[i]->getLocalZOrder() < 0; ++i) collectDrawOrder((*kids)[i], out);
-        if (byNode.count(node)) out.push_back(node);
-        for (; i < kids->size(); ++i) collectDrawOrder((*kids)[i], out);
+    // Front-most first: higher global z, then drawn later; only nodes of the running scene. Nodes are placed
+    // by their paths from the scene rather than by walking the whole tree, and the result is kept until a
+    // listening node, one of its ancestors or their z orders change.
+    const std::vector<Node*>& sceneGraphOrder() const {
+        const Scene* scene = Director::getInstance()->getRunningScene();
+        if (!cacheHolds(scene)) rebuildOrder(scene);
+        return cache.order;
     }
 
-    // Front-most first: higher global z, then drawn later. Empty when nothing runs.
-    std::vector<Node*> sceneGraphOrder() const {
-        std::vector<Node*> order;
-        Scene* scene = Director::getInstance()->getRunningScene();
-        if (!scene) return order;
-        collectDrawOrder(scene, order);
-        std::stable_sort(order.begin(), order.end(),
-                         [](const Node* a, const Node* b) { return a->getGlobalZOrder() < b->getGlobalZOrder(); });
-        std::reverse(order.begin(), order.end());
-        return order;
+    bool cacheHolds(const Scene* scene) const {
+        if (cache.scene != scene || cache.nodesVersion != nodesVersion) return false;
+        // Only live nodes are read: each chain starts at a listening node (alive while it has listeners) and
+        // follows its current parents; stored pointers are compared, never followed.
+        const Node* current = nullptr;
+        bool chainStart = true;
+        for (const Link& link : cache.links) {
+            if (chainStart) current = link.node;
+            chainStart = !link.node;
+            if (!link.node) {
+                if (current) return false;
+                continue;
+            }
+            if (current != link.node || current->getLocalZOrder() != link.localZ ||
+                current->getOrderOfArrival() != link.arrival || current->getGlobalZOrder() != link.globalZ) {
+                return false;
+            }
+            current = current->getParent();
+        }
+        return true;
+    }
+
+    void rebuildOrder(const Scene* scene) const {
+        cache.scene = scene;
+        cache.nodesVersion = nodesVersion;
+        cache.order.clear();
+        cache.links.clear();
+        std::vector<Placed> placed;
+        placed.reserve(byNode.size());
+        for (const auto& entry : byNode) {
+            Placed p{entry.first, {}};
+            for (Node* n = entry.first; n; n = n->getParent()) {
+                p.path.push_back(n);
+                cache.links.push_back({n, n->getLocalZOrder(), n->getOrderOfArrival(), n->getGlobalZOrder()});
+            }
+            cache.links.push_back({nullptr, 0, 0, 0.0f});
+            if (!scene || p.path.back() != scene) continue;
+            std::reverse(p.path.begin(), p.path.end());
+            placed.push_back(std::move(p));
+        }
+        std::vector<const Placed*> sorted;
+        sorted.reserve(placed.size());
+        for (const Placed& p : placed) sorted.push_back(&p);
+        std::sort(sorted.begin(), sorted.end(), [](const Placed* a, const Placed* b) {
+            const float za = a->node->getGlobalZOrder(), zb = b->node->getGlobalZOrder();
+            if (za != zb) return za > zb;
+            return drawnBefore(*b, *a);
+        });
+        cache.order.reserve(sorted.size());
+        for (const Placed* p : sorted) cache.order.push_back(p->node);
     }
 
     Snapshot snapshot(EventListener::Type type, const std::string* customName,
@@ -157,6 +227,7 @@ struct EventDispatcher::Impl {
             return a->listener->getFixedPriority() < b->listener->getFixedPriority();
         });
         Snapshot out;
+        out.reserve(fixed.size() + sceneOrder.size());
         auto firstPositive = std::find_if(fixed.begin(), fixed.end(),
                                           [](const Record* r) { return r->listener->getFixedPriority() > 0; });
         for (auto it = fixed.begin(); it != firstPositive; ++it) out.push_back(**it);

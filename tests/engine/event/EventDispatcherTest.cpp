@@ -181,6 +181,21 @@ TEST_F(EventDispatcherTest, OrderIsNegativeFixedThenFrontMostNodesThenPositiveFi
     EXPECT_EQ(pinged(), reordered);
     EXPECT_EQ(touchOrder(), reordered);
 
+    // Moving a listening node's parent moves its whole subtree: A now draws just after "back".
+    RefPtr<Node> keepA(a);
+    a->removeFromParentAndCleanup(false);
+    back->addChild(a);
+    const Log reparented = {"-5", "-1", "top", "scene", "A-over", "A", "A2", "A-under", "back", "B", "bottom",
+                            "+1a", "+1b", "+3"};
+    EXPECT_EQ(pinged(), reparented);
+
+    // Equal local z: the later arrival draws later, and a reorder counts as a new arrival.
+    scene_->reorderChild(b, -2);
+    EXPECT_EQ(pinged(), (Log{"-5", "-1", "top", "scene", "B", "A-over", "A", "A2", "A-under", "back", "bottom",
+                             "+1a", "+1b", "+3"}));
+    scene_->reorderChild(back, -2);
+    EXPECT_EQ(pinged(), reparented);
+
     dispatcher_->setPriority(listeners_["+3"], -7);
     EXPECT_EQ(pinged().front(), "+3");
 }
