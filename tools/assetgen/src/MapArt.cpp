@@ -162,7 +162,8 @@ void drawShop(Canvas& c, const Font& font, const Shop& s) {
     c.fillCircle(dx + dw * 0.8f, kGround - 110, 6, rgb(0xffd54f));
 }
 
-void park(Canvas& c, const Font& font, Rng& rng) {
+// The park at the west end: board and trees stand behind the pavement, the fountain on it.
+void parkBack(Canvas& c, const Font& font) {
     // Welcome board on two posts.
     c.fillRect(150, 430, 16, 270, rgb(0x8d6e63));
     c.fillRect(384, 430, 16, 270, rgb(0x8d6e63));
@@ -171,7 +172,9 @@ void park(Canvas& c, const Font& font, Rng& rng) {
     kit::label(c, font, "Fashion Town", 50, 275, 440, rgb(0xe91e63), kWhite, 3, 290);
     tree(c, 60, kGround + 6, 1.1f);
     tree(c, 470, kGround + 4, 0.9f);
-    // Fountain.
+}
+
+void parkFront(Canvas& c, Rng& rng) {
     c.fillEllipse(275, 800, 120, 30, rgb(0x90a4ae));
     c.fillEllipse(275, 792, 106, 22, rgb(0x81d4fa));
     c.fillRect(265, 720, 20, 72, rgb(0xb0bec5));
@@ -267,7 +270,7 @@ Canvas drawMap(const Font& font) {
         {2118, 284, 230, rgb(0xb3e5fc), rgb(0x1976d2), rgb(0x42a5f5), kWhite, "Photo", false, 88, photoWindow()},
     };
     for (const Shop& s : shops) drawShop(c, font, s);
-    park(c, font, rng);
+    parkBack(c, font);
     tree(c, 2470, kGround + 4, 1.0f);
     tree(c, 2590, kGround + 8, 1.2f);
 
@@ -279,6 +282,7 @@ Canvas drawMap(const Font& font) {
     c.fillRect(0, kRoad, kMapW, kMapH - kRoad, Paint::linear({0, kRoad}, rgb(0x90a4ae), {0, kMapH}, rgb(0x78909c)));
     for (float x = 40; x < 2340; x += 200) c.fillRoundRect(x, 1040, 110, 14, 7, withAlpha(kWhite, 0.85f));
     for (int i = 0; i < 6; ++i) c.fillRect(2420 + static_cast<float>(i) * 36, kRoad + 20, 22, 200, withAlpha(kWhite, 0.8f));
+    parkFront(c, rng);
     for (float x : {870.0f, 1500.0f, 1766.0f, 2114.0f, 2400.0f}) lamp(c, x, 812);
     for (float x : {560.0f, 1150.0f, 1460.0f, 1810.0f, 2150.0f}) flowerPot(c, x, 760, rng);
     return c;
