@@ -63,7 +63,8 @@ bool drawnBefore(const Placed& a, const Placed& b) {
 struct EventDispatcher::Impl {
     std::vector<Record> listeners; // every registration, in order of adding
     std::unordered_map<EventListener*, std::uint64_t> seqOf;
-    std::unordered_map<Node*, std::vector<EventListener*>> byNode; // scene-graph listeners, in order of adding
+    std::unordered_map<Node*, std::vector<EventListener*>>
+        byNode; // scene-graph listeners, in order of adding
     std::uint64_t nextSeq = 1;
     std::uint64_t nodesVersion = 1; // changes whenever a node gains its first listener or loses its last
 
@@ -110,8 +111,9 @@ struct EventDispatcher::Impl {
         }
     }
 
-    // Unregisters without releasing: the caller drops `graveyard` once the bookkeeping is consistent, because a
-    // listener's last release may destroy nodes (captured in its callbacks) that call back into the dispatcher.
+    // Unregisters without releasing: the caller drops `graveyard` once the bookkeeping is consistent, because
+    // a listener's last release may destroy nodes (captured in its callbacks) that call back into the
+    // dispatcher.
     void remove(EventListener* listener, std::vector<RefPtr<EventListener>>& graveyard) {
         auto it = std::find_if(listeners.begin(), listeners.end(),
                                [listener](const Record& r) { return r.listener.get() == listener; });
@@ -221,15 +223,16 @@ struct EventDispatcher::Impl {
                       const std::vector<Node*>& sceneOrder) const {
         std::vector<const Record*> fixed;
         for (const Record& r : listeners) {
-            if (!r.listener->getAssociatedNode() && matches(r.listener.get(), type, customName)) fixed.push_back(&r);
+            if (!r.listener->getAssociatedNode() && matches(r.listener.get(), type, customName))
+                fixed.push_back(&r);
         }
         std::stable_sort(fixed.begin(), fixed.end(), [](const Record* a, const Record* b) {
             return a->listener->getFixedPriority() < b->listener->getFixedPriority();
         });
         Snapshot out;
         out.reserve(fixed.size() + sceneOrder.size());
-        auto firstPositive = std::find_if(fixed.begin(), fixed.end(),
-                                          [](const Record* r) { return r->listener->getFixedPriority() > 0; });
+        auto firstPositive = std::find_if(
+            fixed.begin(), fixed.end(), [](const Record* r) { return r->listener->getFixedPriority() > 0; });
         for (auto it = fixed.begin(); it != firstPositive; ++it) out.push_back(**it);
         for (Node* node : sceneOrder) {
             for (EventListener* listener : byNode.at(node)) {
@@ -245,9 +248,9 @@ struct EventDispatcher::Impl {
         return snapshot(type, customName, needsOrder ? sceneGraphOrder() : std::vector<Node*>());
     }
 
-    // Calls `fn(listener)` for each active listener in order until `fn` returns false or the event is stopped.
-    // The node of a scene-graph listener is the event's current target and is kept alive for the call.
-    // Returns false when the event was stopped.
+    // Calls `fn(listener)` for each active listener in order until `fn` returns false or the event is
+    // stopped. The node of a scene-graph listener is the event's current target and is kept alive for the
+    // call. Returns false when the event was stopped.
     template <typename Listener, typename Fn>
     bool deliver(const Snapshot& snapshot, Event* event, Fn fn) const {
         for (const Record& record : snapshot) {
@@ -262,7 +265,8 @@ struct EventDispatcher::Impl {
         return true;
     }
 
-    // One-by-one listeners take each touch in turn; all-at-once listeners get what no swallowing claimer took.
+    // One-by-one listeners take each touch in turn; all-at-once listeners get what no swallowing claimer
+    // took.
     void dispatchTouch(EventTouch* event) {
         using Code = EventTouch::EventCode;
         const std::vector<Touch*> touches = event->getTouches();
@@ -279,30 +283,33 @@ struct EventDispatcher::Impl {
         bool running = true;
         for (auto touch = touches.begin(); running && touch != touches.end(); ++touch) {
             bool swallowed = false;
-            running = deliver<EventListenerTouchOneByOne>(oneByOne, event, [&](EventListenerTouchOneByOne* l) {
-                std::vector<Touch*>& claimed = l->claimedTouches();
-                if (code == Code::BEGAN) {
-                    if (!l->onTouchBegan(*touch, event)) return true;
-                    // A listener removed by its own callback has no claims left to add to.
-                    if (l->isRegistered() && std::find(claimed.begin(), claimed.end(), *touch) == claimed.end()) {
-                        claimed.push_back(*touch);
-                    }
-                } else {
-                    auto held = std::find(claimed.begin(), claimed.end(), *touch);
-                    if (held == claimed.end()) return true;
-                    if (code == Code::MOVED) {
-                        if (l->onTouchMoved) l->onTouchMoved(*touch, event);
+            running =
+                deliver<EventListenerTouchOneByOne>(oneByOne, event, [&](EventListenerTouchOneByOne* l) {
+                    std::vector<Touch*>& claimed = l->claimedTouches();
+                    if (code == Code::BEGAN) {
+                        if (!l->onTouchBegan(*touch, event)) return true;
+                        // A listener removed by its own callback has no claims left to add to.
+                        if (l->isRegistered() &&
+                            std::find(claimed.begin(), claimed.end(), *touch) == claimed.end()) {
+                            claimed.push_back(*touch);
+                        }
                     } else {
-                        // Released before the call, so a callback that dispatches again sees the touch as gone.
-                        claimed.erase(held);
-                        auto& cb = code == Code::ENDED ? l->onTouchEnded : l->onTouchCancelled;
-                        if (cb) cb(*touch, event);
+                        auto held = std::find(claimed.begin(), claimed.end(), *touch);
+                        if (held == claimed.end()) return true;
+                        if (code == Code::MOVED) {
+                            if (l->onTouchMoved) l->onTouchMoved(*touch, event);
+                        } else {
+                            // Released before the call, so a callback that dispatches again sees the touch as
+                            // gone.
+                            claimed.erase(held);
+                            auto& cb = code == Code::ENDED ? l->onTouchEnded : l->onTouchCancelled;
+                            if (cb) cb(*touch, event);
+                        }
                     }
-                }
-                // Read after the call: a listener may switch swallowing while it holds a touch.
-                swallowed = l->isSwallowTouches();
-                return !swallowed;
-            });
+                    // Read after the call: a listener may switch swallowing while it holds a touch.
+                    swallowed = l->isSwallowTouches();
+                    return !swallowed;
+                });
             if (swallowed) {
                 auto taken = std::find(remaining.begin(), remaining.end(), *touch);
                 if (taken != remaining.end()) remaining.erase(taken);
@@ -320,12 +327,13 @@ struct EventDispatcher::Impl {
             });
         }
 
-        // A finished touch is gone for good: drop it from claimers that were off stage, disabled or skipped by a
-        // stop, so a later touch at the same address is not taken for it.
+        // A finished touch is gone for good: drop it from claimers that were off stage, disabled or skipped
+        // by a stop, so a later touch at the same address is not taken for it.
         if (code == Code::ENDED || code == Code::CANCELLED) {
             for (const Record& record : listeners) {
                 if (record.listener->getType() != EventListener::Type::TOUCH_ONE_BY_ONE) continue;
-                auto& claimed = static_cast<EventListenerTouchOneByOne*>(record.listener.get())->claimedTouches();
+                auto& claimed =
+                    static_cast<EventListenerTouchOneByOne*>(record.listener.get())->claimedTouches();
                 for (Touch* touch : touches) {
                     claimed.erase(std::remove(claimed.begin(), claimed.end(), touch), claimed.end());
                 }
@@ -336,7 +344,9 @@ struct EventDispatcher::Impl {
 
 EventDispatcher::EventDispatcher() : impl_(std::make_unique<Impl>()) {}
 
-EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+EventDispatcher::~EventDispatcher() {
+    removeAllEventListeners();
+}
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     if (!listener || !node) {
@@ -364,8 +374,8 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     impl_->add(listener, nullptr, priority);
 }
 
-EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& name,
-                                                             const std::function<void(EventCustom*)>& callback) {
+EventListenerCustom* EventDispatcher::addCustomEventListener(
+    const std::string& name, const std::function<void(EventCustom*)>& callback) {
     EventListenerCustom* listener = EventListenerCustom::create(name, callback);
     addEventListenerWithFixedPriority(listener, 1);
     return listener;
@@ -410,7 +420,8 @@ void EventDispatcher::removeAllEventListeners() {
 
 void EventDispatcher::setPriority(EventListener* listener, int fixedPriority) {
     if (!listener || !listener->isRegistered() || listener->getAssociatedNode() || fixedPriority == 0) {
-        ENGINE_LOG_WARN(kTag, "setPriority needs a registered fixed-priority listener and a priority other than 0");
+        ENGINE_LOG_WARN(kTag,
+                        "setPriority needs a registered fixed-priority listener and a priority other than 0");
         return;
     }
     listener->setFixedPriority(fixedPriority);
@@ -438,13 +449,21 @@ void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) 
     }
 }
 
-std::size_t EventDispatcher::getListenerCount() const { return impl_->listeners.size(); }
+std::size_t EventDispatcher::getListenerCount() const {
+    return impl_->listeners.size();
+}
 
-void EventDispatcher::onNodeEnter(Node* node) { resumeEventListenersForTarget(node, false); }
+void EventDispatcher::onNodeEnter(Node* node) {
+    resumeEventListenersForTarget(node, false);
+}
 
-void EventDispatcher::onNodeExit(Node* node) { pauseEventListenersForTarget(node, false); }
+void EventDispatcher::onNodeExit(Node* node) {
+    pauseEventListenersForTarget(node, false);
+}
 
-void EventDispatcher::onNodeCleanup(Node* node) { removeEventListenersForTarget(node, false); }
+void EventDispatcher::onNodeCleanup(Node* node) {
+    removeEventListenersForTarget(node, false);
+}
 
 void EventDispatcher::dispatchCustomEvent(const std::string& name, void* userData) {
     EventCustom event(name);
@@ -458,28 +477,30 @@ void EventDispatcher::dispatchEvent(Event* event) {
     RefPtr<EventDispatcher> keepAlive(this);
     event->resetStopped();
     switch (event->getType()) {
-    case Event::Type::KEYBOARD: {
-        auto* key = static_cast<EventKeyboard*>(event);
-        impl_->deliver<EventListenerKeyboard>(impl_->snapshotFor(EventListener::Type::KEYBOARD, nullptr), event,
-                                              [key](EventListenerKeyboard* l) {
-                                                  auto& cb = key->isPressed() ? l->onKeyPressed : l->onKeyReleased;
-                                                  if (cb) cb(key->getKeyCode(), key);
-                                                  return true;
-                                              });
-        break;
-    }
-    case Event::Type::CUSTOM: {
-        auto* custom = static_cast<EventCustom*>(event);
-        impl_->deliver<EventListenerCustom>(impl_->snapshotFor(EventListener::Type::CUSTOM, &custom->getEventName()),
-                                            event, [custom](EventListenerCustom* l) {
-                                                l->invoke(custom);
-                                                return true;
-                                            });
-        break;
-    }
-    case Event::Type::TOUCH:
-        impl_->dispatchTouch(static_cast<EventTouch*>(event));
-        break;
+        case Event::Type::KEYBOARD: {
+            auto* key = static_cast<EventKeyboard*>(event);
+            impl_->deliver<EventListenerKeyboard>(impl_->snapshotFor(EventListener::Type::KEYBOARD, nullptr),
+                                                  event, [key](EventListenerKeyboard* l) {
+                                                      auto& cb = key->isPressed() ? l->onKeyPressed
+                                                                                  : l->onKeyReleased;
+                                                      if (cb) cb(key->getKeyCode(), key);
+                                                      return true;
+                                                  });
+            break;
+        }
+        case Event::Type::CUSTOM: {
+            auto* custom = static_cast<EventCustom*>(event);
+            impl_->deliver<EventListenerCustom>(
+                impl_->snapshotFor(EventListener::Type::CUSTOM, &custom->getEventName()), event,
+                [custom](EventListenerCustom* l) {
+                    l->invoke(custom);
+                    return true;
+                });
+            break;
+        }
+        case Event::Type::TOUCH:
+            impl_->dispatchTouch(static_cast<EventTouch*>(event));
+            break;
     }
     event->setCurrentTarget(nullptr);
 }

@@ -40,7 +40,9 @@ EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::clone() const {
     return copy;
 }
 
-EventListenerKeyboard* EventListenerKeyboard::create() { return autoreleased(new EventListenerKeyboard()); }
+EventListenerKeyboard* EventListenerKeyboard::create() {
+    return autoreleased(new EventListenerKeyboard());
+}
 
 EventListenerKeyboard* EventListenerKeyboard::clone() const {
     EventListenerKeyboard* copy = create();
@@ -57,6 +59,8 @@ EventListenerCustom* EventListenerCustom::create(const std::string& eventName,
     return listener;
 }
 
-EventListenerCustom* EventListenerCustom::clone() const { return create(eventName_, callback_); }
+EventListenerCustom* EventListenerCustom::clone() const {
+    return create(eventName_, callback_);
+}
 
 } // namespace engine

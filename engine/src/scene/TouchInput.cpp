@@ -40,7 +40,8 @@ void TouchInput::touchesBegan(int count, const int ids[], const Vec2 points[]) {
         if (inBatch(began, ids[i])) continue;
         auto held = touches_.find(ids[i]);
         if (held != touches_.end()) {
-            // The host lost this finger's end; without cancelling, the id would stay stuck on its old claimer.
+            // The host lost this finger's end; without cancelling, the id would stay stuck on its old
+            // claimer.
             ENGINE_LOG_WARN("TouchInput", "touch %d began again while held; cancelling the old one", ids[i]);
             stale.push_back(held->second);
             touches_.erase(held);
@@ -81,7 +82,8 @@ void TouchInput::cancelAll() {
     dispatch(dispatcher_, EventTouch::EventCode::CANCELLED, all);
 }
 
-// Touches leave the map before dispatch, so a listener that begins a new touch with the same id gets a new one.
+// Touches leave the map before dispatch, so a listener that begins a new touch with the same id gets a new
+// one.
 void TouchInput::finish(EventTouch::EventCode code, int count, const int ids[], const Vec2 points[]) {
     if (count <= 0 || !ids || !points) return;
     TouchBatch finished;

@@ -59,7 +59,8 @@ protected:
 
     // Logs `name` on "ping" after running `before`; `before` runs first so a listener that removes itself
     // still reads its own captures afterwards.
-    EventListenerCustom* ping(const std::string& name, Node* node, int priority, std::function<void()> before = {}) {
+    EventListenerCustom* ping(const std::string& name, Node* node, int priority,
+                              std::function<void()> before = {}) {
         auto* listener = EventListenerCustom::create("ping", [this, name, before](EventCustom*) {
             if (before) before();
             log_.push_back(name);
@@ -168,16 +169,16 @@ TEST_F(EventDispatcherTest, OrderIsNegativeFixedThenFrontMostNodesThenPositiveFi
     };
 
     // bottom sits above B in the tree but its global z -1 sends it behind every node of global z 0.
-    const Log expected = {"-5", "-1", "top", "B", "A-over", "A", "A2", "A-under", "scene", "back", "bottom",
-                          "+1a", "+1b", "+3"};
+    const Log expected = {"-5",      "-1",    "top",  "B",      "A-over", "A",   "A2",
+                          "A-under", "scene", "back", "bottom", "+1a",    "+1b", "+3"};
     EXPECT_EQ(pinged(), expected);
     EXPECT_EQ(touchOrder(), expected);
 
     // The order follows tree changes made after the listeners were added.
     scene_->reorderChild(b, -3);
     top->setGlobalZOrder(0);
-    const Log reordered = {"-5", "-1", "A-over", "A", "A2", "A-under", "top", "scene", "back", "B", "bottom",
-                           "+1a", "+1b", "+3"};
+    const Log reordered = {"-5",    "-1",   "A-over", "A",      "A2",  "A-under", "top",
+                           "scene", "back", "B",      "bottom", "+1a", "+1b",     "+3"};
     EXPECT_EQ(pinged(), reordered);
     EXPECT_EQ(touchOrder(), reordered);
 
@@ -185,14 +186,14 @@ TEST_F(EventDispatcherTest, OrderIsNegativeFixedThenFrontMostNodesThenPositiveFi
     RefPtr<Node> keepA(a);
     a->removeFromParentAndCleanup(false);
     back->addChild(a);
-    const Log reparented = {"-5", "-1", "top", "scene", "A-over", "A", "A2", "A-under", "back", "B", "bottom",
-                            "+1a", "+1b", "+3"};
+    const Log reparented = {"-5",      "-1",   "top", "scene",  "A-over", "A",   "A2",
+                            "A-under", "back", "B",   "bottom", "+1a",    "+1b", "+3"};
     EXPECT_EQ(pinged(), reparented);
 
     // Equal local z: the later arrival draws later, and a reorder counts as a new arrival.
     scene_->reorderChild(b, -2);
-    EXPECT_EQ(pinged(), (Log{"-5", "-1", "top", "scene", "B", "A-over", "A", "A2", "A-under", "back", "bottom",
-                             "+1a", "+1b", "+3"}));
+    EXPECT_EQ(pinged(), (Log{"-5", "-1", "top", "scene", "B", "A-over", "A", "A2", "A-under", "back",
+                             "bottom", "+1a", "+1b", "+3"}));
     scene_->reorderChild(back, -2);
     EXPECT_EQ(pinged(), reparented);
 
@@ -211,13 +212,25 @@ struct ClaimCase {
 TEST_F(EventDispatcherTest, BeganIsClaimedAndSwallowedAndLaterPhasesGoOnlyToClaimers) {
     const std::vector<ClaimCase> cases = {
         {"front swallows", true, true, true, true, {"front:b", "front:m", "front:e"}},
-        {"front shares", true, false, true, false,
+        {"front shares",
+         true,
+         false,
+         true,
+         false,
          {"front:b", "back:b", "all:b1", "front:m", "back:m", "all:m1", "front:e", "back:e", "all:e1"}},
         {"front declines", false, true, true, true, {"front:b", "back:b", "back:m", "back:e"}},
         {"nobody claims", false, false, false, false, {"front:b", "back:b", "all:b1", "all:m1", "all:e1"}},
-        {"back swallows after front shares", true, false, true, true,
+        {"back swallows after front shares",
+         true,
+         false,
+         true,
+         true,
          {"front:b", "back:b", "front:m", "back:m", "front:e", "back:e"}},
-        {"only front holds, sharing", true, false, false, false,
+        {"only front holds, sharing",
+         true,
+         false,
+         false,
+         false,
          {"front:b", "back:b", "all:b1", "front:m", "all:m1", "front:e", "all:e1"}},
     };
     for (const ClaimCase& c : cases) {
@@ -387,16 +400,27 @@ public:
 
 TEST_F(RemovalTest, RemovedListenersAreSkippedAndStayAliveUntilTheDispatchReturns) {
     const std::vector<RemovalCase> cases = {
-        {"itself", [](RemovalTest& t) { t.dispatcher()->removeEventListener(t.listener("a")); },
-         {"a", "b", "n", "c"}, {"b", "n", "c"}},
-        {"a later one", [](RemovalTest& t) { t.dispatcher()->removeEventListener(t.listener("c")); },
-         {"a", "b", "n"}, {"a", "b", "n"}},
+        {"itself",
+         [](RemovalTest& t) { t.dispatcher()->removeEventListener(t.listener("a")); },
+         {"a", "b", "n", "c"},
+         {"b", "n", "c"}},
+        {"a later one",
+         [](RemovalTest& t) { t.dispatcher()->removeEventListener(t.listener("c")); },
+         {"a", "b", "n"},
+         {"a", "b", "n"}},
         {"all", [](RemovalTest& t) { t.dispatcher()->removeAllEventListeners(); }, {"a"}, {}},
-        {"by event name", [](RemovalTest& t) { t.dispatcher()->removeCustomEventListeners("ping"); }, {"a"}, {}},
-        {"by type", [](RemovalTest& t) { t.dispatcher()->removeEventListenersForType(EventListener::Type::CUSTOM); },
-         {"a"}, {}},
-        {"a node's, by destroying the node", [](RemovalTest& t) { t.scene()->getChildByName("n")->removeFromParent(); },
-         {"a", "b", "c"}, {"a", "b", "c"}},
+        {"by event name",
+         [](RemovalTest& t) { t.dispatcher()->removeCustomEventListeners("ping"); },
+         {"a"},
+         {}},
+        {"by type",
+         [](RemovalTest& t) { t.dispatcher()->removeEventListenersForType(EventListener::Type::CUSTOM); },
+         {"a"},
+         {}},
+        {"a node's, by destroying the node",
+         [](RemovalTest& t) { t.scene()->getChildByName("n")->removeFromParent(); },
+         {"a", "b", "c"},
+         {"a", "b", "c"}},
     };
     for (const RemovalCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -464,7 +488,8 @@ TEST_F(EventDispatcherTest, CustomEventCarriesUserDataAndMayDispatchAnotherInsid
 
     // The nested dispatch drops a listener the outer one has not reached yet.
     dispatcher_->removeEventListener(inner);
-    dispatcher_->addCustomEventListener("inner", [&](EventCustom*) { dispatcher_->removeEventListener(pending); });
+    dispatcher_->addCustomEventListener("inner",
+                                        [&](EventCustom*) { dispatcher_->removeEventListener(pending); });
     dispatcher_->dispatchCustomEvent("outer");
     EXPECT_EQ(takeLog(), Log{"outer"});
 }
@@ -564,7 +589,8 @@ TEST_F(EventDispatcherTest, BadRegistrationsAreRefusedWithOneLine) {
     dispatcher_->addEventListenerWithFixedPriority(listener, 1);
     dispatcher_->addEventListenerWithFixedPriority(listener, 2);
     dispatcher_->addEventListenerWithSceneGraphPriority(listener, scene_);
-    dispatcher_->addEventListenerWithFixedPriority(EventListenerTouchOneByOne::create(), 1); // no onTouchBegan
+    dispatcher_->addEventListenerWithFixedPriority(EventListenerTouchOneByOne::create(),
+                                                   1); // no onTouchBegan
     EXPECT_EQ(dispatcher_->getListenerCount(), 1u);
     EXPECT_EQ(listener->getFixedPriority(), 1);
     EXPECT_EQ(capture.lines().size(), 4u);
