@@ -9,11 +9,11 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/RefPtr.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 class Image;
 class Node;
-class Renderer;
 class Texture2D;
 
 inline void PrintTo(const Color4B& c, std::ostream* os) {
