@@ -113,9 +113,12 @@ void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimme
 }
 
 void Sprite::updateVertices() {
-    // The trimmed rectangle sits centred in the untrimmed box, moved by the frame offset (y up).
-    float x1 = frameOffset_.x + (contentSize_.width - rect_.size.width) * 0.5f;
-    float y1 = frameOffset_.y + (contentSize_.height - rect_.size.height) * 0.5f;
+    // The trimmed rectangle sits centred in the untrimmed box, moved by the frame offset (y up), which
+    // mirrors with the picture.
+    float offsetX = flippedX_ ? -frameOffset_.x : frameOffset_.x;
+    float offsetY = flippedY_ ? -frameOffset_.y : frameOffset_.y;
+    float x1 = offsetX + (contentSize_.width - rect_.size.width) * 0.5f;
+    float y1 = offsetY + (contentSize_.height - rect_.size.height) * 0.5f;
     float x2 = x1 + rect_.size.width;
     float y2 = y1 + rect_.size.height;
     quad_.bl.x = x1;
@@ -205,12 +208,14 @@ bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
 void Sprite::setFlippedX(bool flipped) {
     if (flipped == flippedX_) return;
     flippedX_ = flipped;
+    updateVertices();
     updateTexCoords();
 }
 
 void Sprite::setFlippedY(bool flipped) {
     if (flipped == flippedY_) return;
     flippedY_ = flipped;
+    updateVertices();
     updateTexCoords();
 }
 

@@ -60,8 +60,10 @@ void TransitionFade::tick(float dt) {
 }
 
 void TransitionFade::restoreScenes() {
-    // A scene that was pushed over comes back visible when popped to.
+    // A scene that was pushed over comes back visible when popped to; one kept after an interrupted fade
+    // shows when run again.
     if (outScene_) outScene_->setVisible(true);
+    if (inScene_) inScene_->setVisible(true);
     if (layer_) {
         layer_->removeFromParent();
         layer_ = nullptr;

@@ -130,6 +130,10 @@ TEST_F(SpriteTest, TrimmedFrameKeepsItsPlaceInTheUntrimmedBox) {
     drawFrame(sprite);
     EXPECT_COLOR_NEAR(pixel(125, 125), kRed);
     EXPECT_COLOR_NEAR(pixel(115, 115), kBlack);
+    sprite->setFlippedX(true);
+    drawFrame(sprite);
+    EXPECT_COLOR_NEAR(pixel(105, 125), kRed) << "the trim mirrors with the picture";
+    EXPECT_COLOR_NEAR(pixel(125, 125), kBlack);
 }
 
 TEST_F(SpriteTest, FrameRoundTripAndFrameTarget) {
