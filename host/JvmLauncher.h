@@ -7,6 +7,10 @@
 
 /// Starts the process's Java VM in-process. A process can hold one VM only, and one that was destroyed
 /// cannot be made again, so the VM is made once and kept for the run.
+///
+/// The desktop game: class path game-services.jar, options "-Dgame.library.path=<libgame.so>" (or
+/// -Djava.library.path=<its folder>), "-Dgame.resource.root=<pack root>", then
+/// callStaticVoid(env, "com/common/desktop/DesktopServices", "start") registers every service.
 class JvmLauncher {
 public:
     struct Config {

@@ -1,8 +1,6 @@
 #include "platform/ads/AdLoadingLayerBase.h"
 
 #include "engine/action/CallFunc.h"
-#include "engine/action/RemoveSelf.h"
-#include "engine/action/Sequence.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/EventListener.h"
@@ -117,10 +115,12 @@ void AdLoadingLayerBase::_taskDone() {
     unschedule(kCheckKey);
     if (done_) return;  // a late report must not run the callback twice
     done_ = true;
-    auto* done = engine::CallFunc::create([] {
+    // The action manager keeps the action and this layer alive while the action runs, so removing the
+    // layer from inside it is safe.
+    runAction(engine::CallFunc::create([this] {
         if (loadingDoneCallback) loadingDoneCallback();
-    });
-    runAction(engine::Sequence::create(done, engine::RemoveSelf::create()));
+        removeFromParent();
+    }));
 }
 
 void AdLoadingLayerBase::onAdsLoaded(ADS_TYPE type) {
