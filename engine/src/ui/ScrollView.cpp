@@ -23,6 +23,7 @@ constexpr float kMaxHistorySeconds = 0.5f;
 // With bounce, a throw may carry the content this fraction of the view beyond an end.
 constexpr float kBounceOvershoot = 0.1f;
 constexpr float kBounceBackSeconds = 0.3f;
+constexpr float kTimeEpsilon = 1e-4f;
 // Pulled beyond an end, the content follows the finger at this fraction of its speed.
 constexpr float kOutOfBoundaryDrag = 0.5f;
 
@@ -276,7 +277,9 @@ void ScrollView::update(float dt) {
     if (!autoScrolling_) return;
     RefPtr<ScrollView> keep(this);
     autoScrollElapsed_ += dt;
-    const float t = autoScrollSeconds_ > 0.0f ? std::min(1.0f, autoScrollElapsed_ / autoScrollSeconds_) : 1.0f;
+    // Frame times summed in floats fall a hair short of the duration; that hair is the end.
+    const bool done = autoScrollElapsed_ >= autoScrollSeconds_ - kTimeEpsilon;
+    const float t = done ? 1.0f : autoScrollElapsed_ / autoScrollSeconds_;
     const float progress = autoScrollAttenuated_ ? easeOutCubic(t) : t;
     const Vec2 position =
         t >= 1.0f ? autoScrollTarget_ : autoScrollStart_ + (autoScrollTarget_ - autoScrollStart_) * progress;
