@@ -229,6 +229,27 @@ TEST_F(ParticleSystemTest, KeepsEmittingWhileItsNodeMovesEveryFrame) {
     EXPECT_LE(right, 20 + 89 * 2 + 10);
 }
 
+TEST_F(ParticleSystemTest, TheTownMapSparkleIsABurstOfAboutOneSecond) {
+    LogCapture log;  // its star picture is made with the pack, so here the dot stands in (one line)
+    RefPtr<ParticleSystem> sparkle(ParticleSystem::create(DEMO_PARTICLES "map_enter4.plist"));
+    ASSERT_TRUE(sparkle);
+    EXPECT_EQ(log.count("map_enter4.png"), 1);
+    EXPECT_EQ(sparkle->getConfig().mode, ParticleConfig::EmitterMode::Gravity);
+    EXPECT_EQ(sparkle->getConfig().textureFileName, "map_enter4.png");
+    sparkle->setAutoRemoveOnFinish(true);
+    scene_->addChild(sparkle);
+    std::size_t most = 0;
+    int frames = 0;
+    while (sparkle->getParent() && frames < 120) {
+        stepFrames(1);
+        ++frames;
+        most = std::max(most, sparkle->getParticleCount());
+    }
+    EXPECT_GT(most, 10u);
+    EXPECT_GE(frames, 45);   // at least 0.75 s on screen
+    EXPECT_LE(frames, 75);   // gone by 1.25 s
+}
+
 TEST_F(ParticleSystemTest, DrawsEveryParticleInOneBatch) {
     RefPtr<ParticleSystem> system(ParticleSystem::create("embedded.plist"));  // white particles, green picture
     ASSERT_TRUE(system);
