@@ -9,6 +9,7 @@
 #include "engine/layout/NodeReaderRegistry.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/LayoutComponent.h"
 
 namespace engine {
 namespace detail {
@@ -62,6 +63,100 @@ bool readComponents(NodeReadContext& context, Node* node) {
     return true;
 }
 
+struct EdgeName {
+    const char* name;
+    int edge;
+};
+
+// Spellings of the layout component's edges; NONE leaves the axis to the percent position, if any.
+constexpr EdgeName kHorizontalEdges[] = {
+    {"none", static_cast<int>(ui::LayoutComponent::HorizontalEdge::NONE)},
+    {"left", static_cast<int>(ui::LayoutComponent::HorizontalEdge::LEFT)},
+    {"right", static_cast<int>(ui::LayoutComponent::HorizontalEdge::RIGHT)},
+    {"center", static_cast<int>(ui::LayoutComponent::HorizontalEdge::CENTER)},
+};
+constexpr EdgeName kVerticalEdges[] = {
+    {"none", static_cast<int>(ui::LayoutComponent::VerticalEdge::NONE)},
+    {"bottom", static_cast<int>(ui::LayoutComponent::VerticalEdge::BOTTOM)},
+    {"top", static_cast<int>(ui::LayoutComponent::VerticalEdge::TOP)},
+    {"center", static_cast<int>(ui::LayoutComponent::VerticalEdge::CENTER)},
+};
+
+template <std::size_t N>
+int edgeNamed(NodeReadContext& context, const std::string& key, const EdgeName (&names)[N]) {
+    const std::string name = context.getString(key, "none");
+    for (const EdgeName& entry : names) {
+        if (name == entry.name) return entry.edge;
+    }
+    std::string known;
+    for (const EdgeName& entry : names) known += std::string(known.empty() ? "" : ", ") + entry.name;
+    context.fail("\"" + key + "\" must be one of " + known);
+    return 0;
+}
+
+// "layout", "positionPercent" and "sizePercent" go into the node's layout component: the layout pass keeps
+// the node where the file puts it relative to its parent's edges when the parent changes size. Margins
+// not given are taken from where the node sits in its parent as the file places it.
+void readLayoutFields(NodeReadContext& context, Node* node, const Size& parentSize) {
+    const bool percentPosition = context.has("positionPercent");
+    const bool percentSize = context.has("sizePercent");
+    const nlohmann::json* layout = context.get("layout");
+    if (!layout && !percentPosition && !percentSize) return;
+    if (layout && !layout->is_object()) {
+        context.fail("\"layout\" must be an object");
+        return;
+    }
+    ui::LayoutComponent* component = ui::LayoutComponent::bindLayoutComponent(node);
+    if (percentSize) {
+        const Size percent = context.getSize("sizePercent", Size());
+        component->setPercentWidthEnabled(true);
+        component->setPercentHeightEnabled(true);
+        component->setPercentWidth(percent.width);
+        component->setPercentHeight(percent.height);
+        node->setContentSize(Size(parentSize.width * percent.width, parentSize.height * percent.height));
+    }
+    if (percentPosition) {
+        const Vec2 percent = context.getVec2("positionPercent", Vec2());
+        component->setPositionPercentXEnabled(true);
+        component->setPositionPercentYEnabled(true);
+        node->setPosition(Vec2(parentSize.width * percent.x, parentSize.height * percent.y));
+    }
+    component->captureMargins(parentSize);
+    if (percentPosition) {
+        const Vec2 percent = context.getVec2("positionPercent", Vec2());
+        component->setPositionPercentX(percent.x);
+        component->setPositionPercentY(percent.y);
+    }
+    if (!layout) return;
+    NodeReadContext fields(context.getFileName(), *layout, context.where() + " layout");
+    component->setHorizontalEdge(
+        static_cast<ui::LayoutComponent::HorizontalEdge>(edgeNamed(fields, "horizontal", kHorizontalEdges)));
+    component->setVerticalEdge(
+        static_cast<ui::LayoutComponent::VerticalEdge>(edgeNamed(fields, "vertical", kVerticalEdges)));
+    component->setStretchWidthEnabled(fields.getBool("stretchWidth", false));
+    component->setStretchHeightEnabled(fields.getBool("stretchHeight", false));
+    if (const nlohmann::json* margins = fields.get("margins")) {
+        NodeReadContext margin(context.getFileName(), *margins, "");
+        if (!margins->is_object()) margin.fail("must be an object");
+        component->setLeftMargin(margin.getNumber("left", component->getLeftMargin()));
+        component->setRightMargin(margin.getNumber("right", component->getRightMargin()));
+        component->setTopMargin(margin.getNumber("top", component->getTopMargin()));
+        component->setBottomMargin(margin.getNumber("bottom", component->getBottomMargin()));
+        if (!margin.failed() && !margin.firstUnreadField().empty()) {
+            margin.fail("unknown field \"" + margin.firstUnreadField() + "\"");
+        }
+        if (margin.failed()) fields.fail("\"margins\": " + margin.getFault());
+    }
+    if (!fields.failed() && !fields.firstUnreadField().empty()) {
+        fields.fail("unknown field \"" + fields.firstUnreadField() + "\"");
+    }
+    if (fields.failed()) {
+        context.fail("\"layout\": " + fields.getFault());
+        return;
+    }
+    if (parentSize.width > 0.0f || parentSize.height > 0.0f) component->applyLayout(parentSize);
+}
+
 void readNodeFields(NodeReadContext& context, Node* node, const Size& parentSize) {
     node->setName(context.getString("name", node->getName()));
     node->setTag(context.getInt("tag", node->getTag()));
@@ -83,16 +178,8 @@ void readNodeFields(NodeReadContext& context, Node* node, const Size& parentSize
     if (context.has("size") && context.has("sizePercent")) {
         context.fail("\"size\" and \"sizePercent\" exclude each other");
     }
-    if (readWidgetFields(context, node, parentSize)) return;
-    // Plain nodes take relative values once, from the parent's size at load time.
-    if (context.has("sizePercent")) {
-        const Size percent = context.getSize("sizePercent", Size());
-        node->setContentSize(Size(parentSize.width * percent.width, parentSize.height * percent.height));
-    }
-    if (context.has("positionPercent")) {
-        const Vec2 percent = context.getVec2("positionPercent", Vec2());
-        node->setPosition(Vec2(parentSize.width * percent.x, parentSize.height * percent.y));
-    }
+    readWidgetFields(context, node);
+    readLayoutFields(context, node, parentSize);
 }
 
 Node* buildNode(const std::string& fileName, const nlohmann::json& object, const std::string& path,
@@ -138,7 +225,7 @@ Node* buildNode(const std::string& fileName, const nlohmann::json& object, const
         const nlohmann::json& children = object["children"];
         for (std::size_t i = 0; i < children.size(); ++i) {
             Node* child = buildNode(fileName, children[i], path + "/children[" + std::to_string(i) + "]",
-                                    node->getContentSize(), depth + 1, fault);
+                                    childSpaceSize(node.get()), depth + 1, fault);
             if (!child) return nullptr;
             addChildNode(node.get(), child);
         }

@@ -39,9 +39,11 @@ void logLoadFailure(const std::string& fileName, const std::string& fault);
 void registerNodeReaders();
 void registerWidgetReaders();
 
-/// Reads the fields only widgets have (touch, layout parameters, relative position and size) when `node`
-/// is a widget; true when it is one.
-bool readWidgetFields(NodeReadContext& context, Node* node, const Size& parentSize);
+/// Reads the fields only widgets have (touch, enabled, layout parameters) when `node` is a widget; true
+/// when it is one.
+bool readWidgetFields(NodeReadContext& context, Node* node);
+/// The size children of `parent` are laid out in: the inner container's for scroll views.
+Size childSpaceSize(Node* parent);
 /// Adds `child` to `parent` the way the parent's type takes children (pages, list items, ...).
 void addChildNode(Node* parent, Node* child);
 

@@ -15,7 +15,8 @@ namespace engine {
 /// What a node reader sees of one node object of a layout file: typed getters that check the field's
 /// type, and the first fault found. A getter of an absent field gives the fallback; one of the wrong type
 /// records a fault and gives the fallback too, so a reader can read on and check `failed` once.
-/// Every field a reader reads is marked; the loader reports fields nobody read as unknown.
+/// Every field a reader reads is marked; the loader reports fields nobody read as unknown. The context
+/// refers to the object, which must outlive it.
 class NodeReadContext {
 public:
     NodeReadContext(const std::string& fileName, const nlohmann::json& object, const std::string& where);
@@ -56,7 +57,7 @@ public:
 private:
     void wrongType(const std::string& key, const char* expected);
 
-    const std::string& fileName_;
+    std::string fileName_;
     const nlohmann::json& object_;
     std::string where_;
     std::set<std::string> read_;
