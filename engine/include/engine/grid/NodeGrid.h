@@ -12,7 +12,8 @@ class Grid3D;
 ///
 /// Without an active grid it draws like a plain node. With one, it draws its content in its own space into
 /// the grid's offscreen picture, and the picture through the mesh at the node's place; what lies outside the
-/// grid rectangle is cut off. Grid actions (GridAction) make and activate the grid.
+/// grid rectangle is cut off. Like a render texture, the capture first draws what was queued before it, so
+/// global z orders do not reach across a gridded node. Grid actions (GridAction) make and activate the grid.
 ///
 /// After a grid action ends, the grid keeps its last shape and stays active, so a turned page stays turned;
 /// when the shape is flat again (as after a reversed page turn) the grid switches itself off and the node
