@@ -1,0 +1,128 @@
+#include "component/helper/UtilSet.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "component/helper/HelperReport.h"
+#include "component/helper/detail/NodeCapture.h"
+#include "engine/core/Clock.h"
+#include "engine/draw/LayerColor.h"
+#include "engine/draw/RenderTexture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
+#include "engine/scene/EventListener.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kTag = "UtilSet";
+constexpr const char* kMinAboveMax = "最小值大于最大值错误";
+
+NodeHelper* nodeHelper() { return NodeHelper::getInstance(); }
+
+void seedFromClock() { std::srand(static_cast<unsigned int>(Clock::current().wallTime().microseconds)); }
+
+} // namespace
+
+UtilSet* UtilSet::instance_ = nullptr;
+long UtilSet::delayKeyCount_ = 0;
+
+UtilSet* UtilSet::getInstance() {
+    if (!instance_) instance_ = new UtilSet();
+    return instance_;
+}
+
+// ---- screen lock ----
+
+void UtilSet::lockScreen() {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene) return;
+    Size visible = Director::getInstance()->getVisibleSize();
+    LayerColor* layer = LayerColor::create(Color4B(255, 0, 0, 0), visible.width, visible.height);
+    layer->setAnchorPoint(Vec2(0, 0));
+    layer->setPosition(0, 0);
+    scene->addChild(layer, kLockZ, kLockTag);
+
+    EventListenerTouchOneByOne* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [](Touch*, Event*) { return true; };
+    layer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, layer);
+}
+
+void UtilSet::unlockScreen() {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (Node* lock = scene ? scene->getChildByTag(kLockTag) : nullptr) lock->removeFromParentAndCleanup(true);
+}
+
+// ---- pictures and timing ----
+
+RenderTexture* UtilSet::captureScreen(const Vector<Node*>& nodes, const Size& size) {
+    return helper_detail::captureNodes(nodes, size, helper_detail::fillScale(size), helper_detail::CaptureOptions());
+}
+
+void UtilSet::delayInvoked(float seconds, const std::function<void(float)>& callback) {
+    char key[32];
+    std::snprintf(key, sizeof key, "di_key%ld", delayKeyCount_++);
+    if (!callback) return;
+    // Made unpaused for the reason NodeHelper::delayInvoked gives.
+    Director::getInstance()->getScheduler()->schedule(callback, this, 0.0f, 0, seconds, false, key);
+}
+
+// ---- random numbers ----
+
+bool UtilSet::percentToDo(float fraction) const { return nodeHelper()->percentToDo(fraction); }
+
+int UtilSet::random(int min, int max) const { return nodeHelper()->randomI(min, max); }
+
+float UtilSet::randomF(float min, float max, int decimals) const { return nodeHelper()->randomF(min, max, decimals); }
+
+int UtilSet::randomNum(int min, int max) const {
+    seedFromClock();
+    return random(min, max);
+}
+
+float UtilSet::randomFNum(float min, float max, int decimals) const {
+    seedFromClock();
+    return randomF(min, max, decimals);
+}
+
+void UtilSet::randomNotRepeat(int min, int max, int count, std::vector<int>& out) const {
+    if (min > max) {
+        HELPER_REPORT(kTag, kMinAboveMax);
+        std::swap(min, max);
+    }
+    seedFromClock();
+    std::vector<int> pool;
+    for (long long value = min; value <= max; ++value) pool.push_back(static_cast<int>(value));
+    std::size_t draws = std::min(static_cast<std::size_t>(std::max(count, 0)), pool.size());
+    for (std::size_t i = 0; i < draws; ++i) {
+        std::size_t at = static_cast<std::size_t>(std::rand()) % pool.size();
+        out.push_back(pool[at]);
+        pool.erase(pool.begin() + static_cast<long>(at));
+    }
+}
+
+// ---- dates, text, platform ----
+
+int64_t UtilSet::currentTimeMillis() const { return nodeHelper()->currentTimeMillis(); }
+std::string UtilSet::currentTimeMillisString() const { return nodeHelper()->currentTimeMillisString(); }
+std::string UtilSet::atos(int64_t value) const { return nodeHelper()->atos(value); }
+UtilSet::kDate UtilSet::currentTimeDate() const { return nodeHelper()->currentTimeDate(); }
+UtilSet::kDate UtilSet::convertToDate(int64_t millis, int hourOffset) const {
+    return nodeHelper()->convertToDate(millis, hourOffset);
+}
+std::string UtilSet::convertToDateFormat(const kDate& date, const char* format) const {
+    return nodeHelper()->convertToDateFormat(date, format);
+}
+std::string UtilSet::getCurrentTimeFormat(const char* format) const {
+    return nodeHelper()->getCurrentTimeFormat(format);
+}
+long UtilSet::absDay(const kDate& date) const { return nodeHelper()->absDay(date); }
+std::vector<std::string> UtilSet::split(const std::string& text, const std::string& delimiter) const {
+    return nodeHelper()->split(text, delimiter);
+}
+bool UtilSet::isAncestorsVisible(Node* node) const { return nodeHelper()->isAncestorsVisible(node); }
