@@ -19,7 +19,9 @@ constexpr int kMaxCaptureSide = 4096;
 // The eye sees the view under 60 degrees vertically: its distance is half the view height / tan(30°).
 constexpr float kEyeDistancePerHeight = 0.8660254f;
 
-bool wholePositive(float v) { return v >= 1.0f && std::floor(v) == v; }
+bool wholePositive(float v) {
+    return v >= 1.0f && std::floor(v) == v;
+}
 
 } // namespace
 
@@ -38,8 +40,8 @@ Grid3D::~Grid3D() = default;
 bool Grid3D::init(const Size& gridSize, const Rect& rect) {
     if (!wholePositive(gridSize.width) || !wholePositive(gridSize.height) ||
         (gridSize.width + 1) * (gridSize.height + 1) > static_cast<float>(Renderer::kMaxVerticesPerDraw)) {
-        ENGINE_LOG_WARN("grid", "a grid of %g x %g tiles is not possible", static_cast<double>(gridSize.width),
-                        static_cast<double>(gridSize.height));
+        ENGINE_LOG_WARN("grid", "a grid of %g x %g tiles is not possible",
+                        static_cast<double>(gridSize.width), static_cast<double>(gridSize.height));
         return false;
     }
     if (!(rect.size.width > 0.0f) || !(rect.size.height > 0.0f)) {
@@ -64,7 +66,8 @@ bool Grid3D::init(const Size& gridSize, const Rect& rect) {
     for (int j = 0; j < rows_; ++j) {
         for (int i = 0; i < columns_; ++i) {
             auto a = static_cast<uint16_t>(indexOf(i, j)), b = static_cast<uint16_t>(indexOf(i + 1, j));
-            auto c = static_cast<uint16_t>(indexOf(i, j + 1)), d = static_cast<uint16_t>(indexOf(i + 1, j + 1));
+            auto c = static_cast<uint16_t>(indexOf(i, j + 1)),
+                 d = static_cast<uint16_t>(indexOf(i + 1, j + 1));
             const uint16_t tile[6] = {a, b, c, b, d, c};
             indices_.insert(indices_.end(), tile, tile + 6);
         }
@@ -87,11 +90,17 @@ void Grid3D::setVertex(int i, int j, const GridVertex& vertex) {
     vertices_[indexOf(i, j)] = vertex;
 }
 
-void Grid3D::resetVertices() { vertices_ = original_; }
+void Grid3D::resetVertices() {
+    vertices_ = original_;
+}
 
-bool Grid3D::isFlat() const { return vertices_ == original_; }
+bool Grid3D::isFlat() const {
+    return vertices_ == original_;
+}
 
-Texture2D* Grid3D::getTexture() const { return frameBuffer_ ? frameBuffer_->getTexture() : nullptr; }
+Texture2D* Grid3D::getTexture() const {
+    return frameBuffer_ ? frameBuffer_->getTexture() : nullptr;
+}
 
 // ---- drawing ----
 
@@ -110,7 +119,8 @@ bool Grid3D::beforeDraw(Renderer* renderer) {
         frameBuffer_ = FrameBuffer::create(width, height, true);
         if (!frameBuffer_) {
             if (!captureFailureLogged_) {
-                ENGINE_LOG_WARN("grid", "cannot make the %dx%d picture of a grid; drawing without it", width, height);
+                ENGINE_LOG_WARN("grid", "cannot make the %dx%d picture of a grid; drawing without it", width,
+                                height);
                 captureFailureLogged_ = true;
             }
             return false;
@@ -118,13 +128,16 @@ bool Grid3D::beforeDraw(Renderer* renderer) {
     }
     captureScale_ = scale;
     const float x = rect_.origin.x, y = rect_.origin.y;
-    renderer->pushRenderTarget(frameBuffer_->getFBO(), width, height,
-                               Mat4::orthographic(x, x + width / scale, y, y + height / scale, -1024.0f, 1024.0f));
+    renderer->pushRenderTarget(
+        frameBuffer_->getFBO(), width, height,
+        Mat4::orthographic(x, x + width / scale, y, y + height / scale, -1024.0f, 1024.0f));
     renderer->clear(Color4F(0, 0, 0, 0));
     return true;
 }
 
-void Grid3D::afterDraw(Renderer* renderer) { renderer->popRenderTarget(); }
+void Grid3D::afterDraw(Renderer* renderer) {
+    renderer->popRenderTarget();
+}
 
 float Grid3D::shadeAt(int i, int j) const {
     const GridVertex& l = vertices_[indexOf(std::max(i - 1, 0), j)];
@@ -191,10 +204,12 @@ void Grid3D::draw(Renderer* renderer, const Mat4& nodeToWorld, float globalZ, ui
     }));
     const bool pushed = perspective_;
     if (pushed) renderer->pushProjection(perspectiveOf(renderer->getProjection()));
-    renderer->addCommand(TrianglesCommand(globalZ, texture->getName(), nullptr, BlendFunc::ALPHA_PREMULTIPLIED,
-                                          mesh_.data(), mesh_.size(), indices_.data(), indices_.size()));
+    renderer->addCommand(TrianglesCommand(globalZ, texture->getName(), nullptr,
+                                          BlendFunc::ALPHA_PREMULTIPLIED, mesh_.data(), mesh_.size(),
+                                          indices_.data(), indices_.size()));
     if (pushed) renderer->popProjection();
-    renderer->addCommand(CustomCommand(globalZ, [renderer, depthWasOn] { renderer->setDepthTest(*depthWasOn); }));
+    renderer->addCommand(
+        CustomCommand(globalZ, [renderer, depthWasOn] { renderer->setDepthTest(*depthWasOn); }));
 }
 
 } // namespace engine

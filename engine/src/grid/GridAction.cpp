@@ -33,7 +33,7 @@ void GridAction::startWithTarget(Node* target) {
     if (grid && grid->getGridSize() == gridSize_ && grid->getGridRect() == rect) {
         grid->resetVertices();
     } else {
-        grid = Grid3D::create(gridSize_, rect);  // logs when the node has no size to cover
+        grid = Grid3D::create(gridSize_, rect); // logs when the node has no size to cover
         if (!grid) return;
         node->setGrid(grid);
     }
@@ -47,7 +47,9 @@ void GridAction::stop() {
     ActionInterval::stop();
 }
 
-GridVertex GridAction::getVertex(int i, int j) const { return grid_ ? grid_->getVertex(i, j) : GridVertex(); }
+GridVertex GridAction::getVertex(int i, int j) const {
+    return grid_ ? grid_->getVertex(i, j) : GridVertex();
+}
 
 GridVertex GridAction::getOriginalVertex(int i, int j) const {
     return grid_ ? grid_->getOriginalVertex(i, j) : GridVertex();

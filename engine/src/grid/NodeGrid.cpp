@@ -31,7 +31,9 @@ void NodeGrid::setTarget(Node* target) {
     target_ = target;
 }
 
-void NodeGrid::setGrid(Grid3D* grid) { grid_ = grid; }
+void NodeGrid::setGrid(Grid3D* grid) {
+    grid_ = grid;
+}
 
 Rect NodeGrid::getEffectiveGridRect() const {
     if (gridRect_.size.width > 0.0f && gridRect_.size.height > 0.0f) return gridRect_;
@@ -69,7 +71,8 @@ void NodeGrid::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t p
         return;
     }
     // The content sees a different transform than on its last direct draw: tell it so.
-    const uint32_t flags = parentFlags | kFlagTransformDirty | (contentSizeDirty_ ? kFlagContentSizeDirty : 0u);
+    const uint32_t flags =
+        parentFlags | kFlagTransformDirty | (contentSizeDirty_ ? kFlagContentSizeDirty : 0u);
     transformUpdated_ = false;
     contentSizeDirty_ = false;
     const Mat4 model = transform(parentTransform);

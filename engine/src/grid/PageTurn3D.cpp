@@ -75,7 +75,9 @@ void PageTurn3D::update(float time) {
     }
 }
 
-PageTurn3D* PageTurn3D::clone() const { return create(duration_, gridSize_); }
+PageTurn3D* PageTurn3D::clone() const {
+    return create(duration_, gridSize_);
+}
 
 ActionInterval* PageTurn3D::reverse() const {
     PageTurn3D* copy = clone();

@@ -40,6 +40,8 @@ ReverseTime* ReverseTime::clone() const {
     return copy ? create(copy) : nullptr;
 }
 
-ActionInterval* ReverseTime::reverse() const { return inner_->clone(); }
+ActionInterval* ReverseTime::reverse() const {
+    return inner_->clone();
+}
 
 } // namespace engine

@@ -18,7 +18,9 @@ float number(const ValueMap& map, std::initializer_list<const char*> keys, float
     return fallback;
 }
 
-float number(const ValueMap& map, const char* key, float fallback = 0.0f) { return number(map, {key}, fallback); }
+float number(const ValueMap& map, const char* key, float fallback = 0.0f) {
+    return number(map, {key}, fallback);
+}
 
 std::string text(const ValueMap& map, const char* key) {
     auto it = map.find(key);
@@ -26,8 +28,10 @@ std::string text(const ValueMap& map, const char* key) {
 }
 
 Color4F color(const ValueMap& map, const std::string& prefix, const Color4F& fallback) {
-    return Color4F(number(map, (prefix + "Red").c_str(), fallback.r), number(map, (prefix + "Green").c_str(), fallback.g),
-                   number(map, (prefix + "Blue").c_str(), fallback.b), number(map, (prefix + "Alpha").c_str(), fallback.a));
+    return Color4F(number(map, (prefix + "Red").c_str(), fallback.r),
+                   number(map, (prefix + "Green").c_str(), fallback.g),
+                   number(map, (prefix + "Blue").c_str(), fallback.b),
+                   number(map, (prefix + "Alpha").c_str(), fallback.a));
 }
 
 } // namespace
@@ -51,7 +55,8 @@ bool ParticleConfig::fromValueMap(const ValueMap& map, ParticleConfig& out, std:
     if (c.duration < 0.0f) c.duration = kDurationInfinity;
 
     c.sourcePosition = Vec2(number(map, "sourcePositionx"), number(map, "sourcePositiony"));
-    c.sourcePositionVariance = Vec2(number(map, "sourcePositionVariancex"), number(map, "sourcePositionVariancey"));
+    c.sourcePositionVariance =
+        Vec2(number(map, "sourcePositionVariancex"), number(map, "sourcePositionVariancey"));
     c.angle = number(map, "angle");
     c.angleVariance = number(map, "angleVariance");
     c.lifespan = number(map, "particleLifespan");
@@ -73,7 +78,8 @@ bool ParticleConfig::fromValueMap(const ValueMap& map, ParticleConfig& out, std:
     c.finishColorVariance = color(map, "finishColorVariance", Color4F());
 
     c.blend.src = static_cast<unsigned int>(number(map, "blendFuncSource", static_cast<float>(c.blend.src)));
-    c.blend.dst = static_cast<unsigned int>(number(map, "blendFuncDestination", static_cast<float>(c.blend.dst)));
+    c.blend.dst =
+        static_cast<unsigned int>(number(map, "blendFuncDestination", static_cast<float>(c.blend.dst)));
 
     c.gravity = Vec2(number(map, "gravityx"), number(map, "gravityy"));
     c.speed = number(map, "speed");
@@ -81,7 +87,8 @@ bool ParticleConfig::fromValueMap(const ValueMap& map, ParticleConfig& out, std:
     c.radialAcceleration = number(map, "radialAcceleration");
     c.radialAccelerationVariance = number(map, {"radialAccelVariance", "radialAccelerationVariance"});
     c.tangentialAcceleration = number(map, "tangentialAcceleration");
-    c.tangentialAccelerationVariance = number(map, {"tangentialAccelVariance", "tangentialAccelerationVariance"});
+    c.tangentialAccelerationVariance =
+        number(map, {"tangentialAccelVariance", "tangentialAccelerationVariance"});
     auto dirIt = map.find("rotationIsDir");
     c.rotationIsDir = dirIt != map.end() && dirIt->second.asBool();
 

@@ -27,13 +27,17 @@ uint32_t nextSeed() {
     return 0x9E3779B9u * (counter.fetch_add(1) + 1);
 }
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 Color4F add(const Color4F& a, const Color4F& b, float s) {
     return Color4F(a.r + b.r * s, a.g + b.g * s, a.b + b.b * s, a.a + b.a * s);
 }
 
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f)); }
+uint8_t toByte(float v) {
+    return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f));
+}
 
 bool readWholeFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
@@ -102,7 +106,8 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
 bool ParticleSystem::initWithConfig(const ParticleConfig& config, Texture2D* texture) {
     if (!Node::init()) return false;
     if (config.maxParticles < 1) {
-        ENGINE_LOG_WARN("particle", "an emitter needs maxParticles of at least 1 (got %d)", config.maxParticles);
+        ENGINE_LOG_WARN("particle", "an emitter needs maxParticles of at least 1 (got %d)",
+                        config.maxParticles);
         return false;
     }
     config_ = config;
@@ -146,7 +151,9 @@ void ParticleSystem::setDuration(float seconds) {
     duration_ = seconds < 0.0f ? kDurationInfinity : seconds;
 }
 
-void ParticleSystem::setEmissionRate(float perSecond) { emissionRate_ = std::max(0.0f, perSecond); }
+void ParticleSystem::setEmissionRate(float perSecond) {
+    emissionRate_ = std::max(0.0f, perSecond);
+}
 
 float ParticleSystem::random11() {
     return static_cast<float>(static_cast<double>(random_()) / 4294967296.0 * 2.0 - 1.0);
@@ -284,9 +291,12 @@ void ParticleSystem::onExit() {
 
 Vec2 ParticleSystem::placed(const Particle& p, const Mat4& worldToNode, const Mat4& parentToNode) const {
     switch (p.type) {
-        case PositionType::FREE: return worldToNode.transformPoint(p.origin) + p.pos;
-        case PositionType::RELATIVE: return parentToNode.transformPoint(p.origin) + p.pos;
-        case PositionType::GROUPED: break;
+        case PositionType::FREE:
+            return worldToNode.transformPoint(p.origin) + p.pos;
+        case PositionType::RELATIVE:
+            return parentToNode.transformPoint(p.origin) + p.pos;
+        case PositionType::GROUPED:
+            break;
     }
     return p.pos;
 }
@@ -309,7 +319,8 @@ void ParticleSystem::setBlendFunc(const BlendFunc& blend) {
 
 void ParticleSystem::updateDrawBlend() {
     drawBlend_ = blend_;
-    if (texture_ && texture_->hasPremultipliedAlpha() && drawBlend_.src == kGLSrcAlpha) drawBlend_.src = kGLOne;
+    if (texture_ && texture_->hasPremultipliedAlpha() && drawBlend_.src == kGLSrcAlpha)
+        drawBlend_.src = kGLOne;
 }
 
 void ParticleSystem::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
@@ -346,8 +357,8 @@ void ParticleSystem::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
         Vec2 c = placed(p, worldToNode, parentToNode);
         float a = clamp01(p.color.a) * opacity;
         float k = premultiplied ? a : 1.0f;
-        Color4B color(toByte(p.color.r * tintR * k), toByte(p.color.g * tintG * k), toByte(p.color.b * tintB * k),
-                      toByte(a));
+        Color4B color(toByte(p.color.r * tintR * k), toByte(p.color.g * tintG * k),
+                      toByte(p.color.b * tintB * k), toByte(a));
         float hw = p.size * 0.5f, hh = hw * aspect;
         // Clockwise spin in a y-up frame.
         float angle = -p.rotation * kDegreesToRadians;

@@ -40,7 +40,8 @@ Texture2D* embeddedTexture(const ParticleConfig& config, const std::string& defi
     }
     auto image = adoptRef(new Image());
     // The image logs its own line when the bytes are no picture.
-    if (!image->initWithImageData(bytes.data(), bytes.size(), definitionPath + " (textureImageData)")) return nullptr;
+    if (!image->initWithImageData(bytes.data(), bytes.size(), definitionPath + " (textureImageData)"))
+        return nullptr;
     return cache->addImage(image.get(), key);
 }
 

@@ -55,7 +55,9 @@ void GridTest::TearDown() {
     Director::getInstance()->reset();
 }
 
-Renderer* GridTest::renderer() const { return Director::getInstance()->getRenderer(); }
+Renderer* GridTest::renderer() const {
+    return Director::getInstance()->getRenderer();
+}
 
 void GridTest::drawFrame(Node* root) {
     Renderer* r = renderer();
@@ -64,7 +66,9 @@ void GridTest::drawFrame(Node* root) {
     r->render();
 }
 
-std::vector<uint8_t> GridTest::screen() const { return viewSlot()->readPixels(0, 0, kViewSize, kViewSize); }
+std::vector<uint8_t> GridTest::screen() const {
+    return viewSlot()->readPixels(0, 0, kViewSize, kViewSize);
+}
 
 Color4B pixelOf(const std::vector<uint8_t>& screen, int x, int y) {
     if (x < 0 || y < 0 || x >= kViewSize || y >= kViewSize || screen.size() != kViewSize * kViewSize * 4u) {

@@ -24,7 +24,9 @@ const Size kTiles(32, 24);
 // The page: 128 x 96 points with its bottom-left corner at (96, 80); the view's centre is left of it.
 constexpr int kLeft = 96, kBottom = 80, kWidth = 128, kHeight = 96;
 
-bool isBlack(const Color4B& c) { return c.r < 8 && c.g < 8 && c.b < 8; }
+bool isBlack(const Color4B& c) {
+    return c.r < 8 && c.g < 8 && c.b < 8;
+}
 
 int differences(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int tolerance = 2) {
     int count = 0;
@@ -84,7 +86,7 @@ TEST_F(PageTurnTest, AtTimeZeroTheGridDrawsThePictureAsItIs) {
         ASSERT_TRUE(page->getGrid());
         EXPECT_TRUE(page->getGrid()->isActive());
         const std::vector<uint8_t> gridded = drawn(page);
-        ASSERT_TRUE(page->getGrid()->getTexture());  // drawn through the grid's picture
+        ASSERT_TRUE(page->getGrid()->getTexture()); // drawn through the grid's picture
         EXPECT_EQ(differences(flat, gridded, 1), 0) << (asTarget ? "target" : "child");
     }
 }
@@ -98,7 +100,8 @@ TEST_F(PageTurnTest, HalfwayThePageCurlsAndAtTheEndItLiesTurnedOver) {
     turn->update(0.5f);
     const std::vector<uint8_t> half = drawn(page);
     // The left edge still lies flat; the bottom-right corner has lifted off its place.
-    EXPECT_EQ(pixelOf(half, kLeft + 4, kBottom + kHeight / 2), pixelOf(flat, kLeft + 4, kBottom + kHeight / 2));
+    EXPECT_EQ(pixelOf(half, kLeft + 4, kBottom + kHeight / 2),
+              pixelOf(flat, kLeft + 4, kBottom + kHeight / 2));
     EXPECT_NE(pixelOf(half, kLeft + kWidth - 4, kBottom + 4), pixelOf(flat, kLeft + kWidth - 4, kBottom + 4));
     EXPECT_GT(differences(flat, half), kWidth * kHeight / 8);
 
@@ -119,7 +122,7 @@ TEST_F(PageTurnTest, HalfwayThePageCurlsAndAtTheEndItLiesTurnedOver) {
         }
     }
     EXPECT_EQ(pageLeftOnItsPlace, 0);
-    EXPECT_GT(backShown, kWidth * kHeight / 4);  // lying to the left, face down
+    EXPECT_GT(backShown, kWidth * kHeight / 4); // lying to the left, face down
 }
 
 TEST_F(PageTurnTest, TheReversedTurnMirrorsTheForwardOne) {

@@ -52,7 +52,7 @@ TEST_F(ParticleSystemTest, LoadsTheDefinitionAndEmitsFromItsSourcePosition) {
     EXPECT_EQ(system->getDuration(), ParticleSystem::kDurationInfinity);
     EXPECT_EQ(system->getBlendFunc(), BlendFunc::ALPHA_NON_PREMULTIPLIED);
     ASSERT_TRUE(system->getTexture());
-    EXPECT_EQ(system->getTexture()->getPixelsWide(), 8);  // spark.png beside the definition
+    EXPECT_EQ(system->getTexture()->getPixelsWide(), 8); // spark.png beside the definition
 
     // The definition places the node; a position set in code wins.
     EXPECT_EQ(system->getPosition(), Vec2(100, 120));
@@ -79,7 +79,7 @@ TEST_F(ParticleSystemTest, LoadsTheDefinitionAndEmitsFromItsSourcePosition) {
 TEST_F(ParticleSystemTest, ParticlesMoveAndTheCountStaysWithinTheLimit) {
     RefPtr<ParticleSystem> system(ParticleSystem::create("burst.plist"));
     ASSERT_TRUE(system);
-    system->setEmissionRate(1000);  // asks for far more than maxParticles can hold
+    system->setEmissionRate(1000); // asks for far more than maxParticles can hold
     scene_->addChild(system);
     std::size_t most = 0;
     for (int frame = 0; frame < 90; ++frame) {
@@ -123,16 +123,16 @@ TEST_F(ParticleSystemTest, RemovesItselfWhenItsDurationIsOverAndTheLastParticleH
     }
     removed->setAutoRemoveOnFinish(true);
 
-    stepFrames(29);  // 29/60 s: still emitting
+    stepFrames(29); // 29/60 s: still emitting
     EXPECT_TRUE(removed->isActive());
-    stepFrames(2);   // past 0.5 s: no new particles, the old ones live on (lifespan 0.3 to 0.5 s)
+    stepFrames(2); // past 0.5 s: no new particles, the old ones live on (lifespan 0.3 to 0.5 s)
     EXPECT_FALSE(removed->isActive());
     EXPECT_GT(removed->getParticleCount(), 0u);
     EXPECT_EQ(removed->getParent(), scene_.get());
-    stepFrames(12);  // 0.72 s: particles born just before 0.5 s are still alive
+    stepFrames(12); // 0.72 s: particles born just before 0.5 s are still alive
     EXPECT_EQ(removed->getParent(), scene_.get());
 
-    stepFrames(20);  // 1.05 s: every particle is gone
+    stepFrames(20); // 1.05 s: every particle is gone
     EXPECT_EQ(removed->getParent(), nullptr);
     EXPECT_EQ(removed->getParticleCount(), 0u);
     EXPECT_EQ(kept->getParent(), scene_.get());
@@ -168,7 +168,7 @@ TEST_F(ParticleSystemTest, TheEmbeddedPictureIsUsedWhenTheNamedOneIsMissing) {
 TEST_F(ParticleSystemTest, PositionTypesDecideWhatParticlesFollow) {
     struct Case {
         ParticleSystem::PositionType type;
-        Vec2 shift;  // how the particles move on screen when the parent moves (50, 0) and the system (0, 30)
+        Vec2 shift; // how the particles move on screen when the parent moves (50, 0) and the system (0, 30)
     };
     const Case cases[] = {
         {ParticleSystem::PositionType::FREE, Vec2(0, 0)},
@@ -225,12 +225,12 @@ TEST_F(ParticleSystemTest, KeepsEmittingWhileItsNodeMovesEveryFrame) {
         left = std::min(left, p.x);
         right = std::max(right, p.x);
     }
-    EXPECT_GT(right - left, 30);  // 0.3 s or more of the path
+    EXPECT_GT(right - left, 30); // 0.3 s or more of the path
     EXPECT_LE(right, 20 + 89 * 2 + 10);
 }
 
 TEST_F(ParticleSystemTest, TheTownMapSparkleIsABurstOfAboutOneSecond) {
-    LogCapture log;  // its star picture is made with the pack, so here the dot stands in (one line)
+    LogCapture log; // its star picture is made with the pack, so here the dot stands in (one line)
     RefPtr<ParticleSystem> sparkle(ParticleSystem::create(DEMO_PARTICLES "map_enter4.plist"));
     ASSERT_TRUE(sparkle);
     EXPECT_EQ(log.count("map_enter4.png"), 1);
@@ -246,12 +246,12 @@ TEST_F(ParticleSystemTest, TheTownMapSparkleIsABurstOfAboutOneSecond) {
         most = std::max(most, sparkle->getParticleCount());
     }
     EXPECT_GT(most, 10u);
-    EXPECT_GE(frames, 45);   // at least 0.75 s on screen
-    EXPECT_LE(frames, 75);   // gone by 1.25 s
+    EXPECT_GE(frames, 45); // at least 0.75 s on screen
+    EXPECT_LE(frames, 75); // gone by 1.25 s
 }
 
 TEST_F(ParticleSystemTest, DrawsEveryParticleInOneBatch) {
-    RefPtr<ParticleSystem> system(ParticleSystem::create("embedded.plist"));  // white particles, green picture
+    RefPtr<ParticleSystem> system(ParticleSystem::create("embedded.plist")); // white particles, green picture
     ASSERT_TRUE(system);
     system->setPosition(128, 128);
     system->setRandomSeed(1);

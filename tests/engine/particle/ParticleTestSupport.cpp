@@ -58,7 +58,9 @@ void ParticleTest::TearDown() {
     FileUtils::getInstance()->setResourceRoot("");
 }
 
-Renderer* ParticleTest::renderer() const { return Director::getInstance()->getRenderer(); }
+Renderer* ParticleTest::renderer() const {
+    return Director::getInstance()->getRenderer();
+}
 
 void ParticleTest::stepFrames(int frames, float dt) {
     for (int i = 0; i < frames; ++i) Director::getInstance()->step(dt);

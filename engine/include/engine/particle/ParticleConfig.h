@@ -47,8 +47,8 @@ struct ParticleConfig {
     bool rotationIsDir = false;
 
     // Radius mode: particles circle the emitter from the start radius to the end radius.
-    float maxRadius = 0.0f, maxRadiusVariance = 0.0f;  // start radius
-    float minRadius = 0.0f, minRadiusVariance = 0.0f;  // end radius
+    float maxRadius = 0.0f, maxRadiusVariance = 0.0f; // start radius
+    float minRadius = 0.0f, minRadiusVariance = 0.0f; // end radius
     float rotatePerSecond = 0.0f, rotatePerSecondVariance = 0.0f;
 
     /// A picture name, looked up beside the definition file first, then through the search paths.

@@ -103,8 +103,8 @@ protected:
 
 private:
     struct Particle {
-        Vec2 pos;     // offset from the birth origin, in node units
-        Vec2 origin;  // birth origin: world point (FREE), parent point (RELATIVE), unused (GROUPED)
+        Vec2 pos;    // offset from the birth origin, in node units
+        Vec2 origin; // birth origin: world point (FREE), parent point (RELATIVE), unused (GROUPED)
         PositionType type = PositionType::GROUPED;
         Color4F color, deltaColor;
         float size = 0.0f, deltaSize = 0.0f;
