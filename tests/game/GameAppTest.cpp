@@ -47,23 +47,28 @@ constexpr long kMarch1st2023 = 1677672000;
 constexpr long kDay = 24 * 60 * 60;
 
 // One GL context for the program: the texture, program and font caches belong to it.
-engine::RefPtr<engine::HeadlessGLView>& sharedView() {
+engine::RefPtr<engine::HeadlessGLView>& viewSlot() {
     static engine::RefPtr<engine::HeadlessGLView> view;
-    if (!view) view = engine::HeadlessGLView::create("game app tests", 1080, 1920);
     return view;
+}
+
+engine::RefPtr<engine::HeadlessGLView>& sharedView() {
+    if (!viewSlot()) viewSlot() = engine::HeadlessGLView::create("game app tests", 1080, 1920);
+    return viewSlot();
 }
 
 class ViewEnvironment : public ::testing::Environment {
 public:
     void TearDown() override {
+        if (!viewSlot()) return;
         engine::Director::getInstance()->reset();
         engine::Label::purgeCachedFonts();
         engine::SpriteFrameCache::destroyInstance();
         engine::TextureCache::destroyInstance();
         engine::GLProgramCache::destroyInstance();
         engine::Director::getInstance()->setOpenGLView(nullptr);
-        if (sharedView()) sharedView()->end();
-        sharedView().reset();
+        viewSlot()->end();
+        viewSlot().reset();
     }
 };
 
