@@ -62,6 +62,11 @@ void ScrollView::setDirection(Direction direction) {
     refreshScrollBar();
 }
 
+void ScrollView::setLayoutType(Type type) {
+    type_ = type;
+    inner_->setLayoutType(type);
+}
+
 // ---- inner container ----
 
 void ScrollView::setInnerContainerSize(const Size& size) {

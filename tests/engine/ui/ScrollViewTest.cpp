@@ -246,6 +246,35 @@ TEST_F(ScrollViewTest, ClipsItsContentToItsBox) {
     EXPECT_TRUE(red(250, 700));
 }
 
+TEST_F(ScrollViewTest, DrawsAThinScrollBarWhenEnabled) {
+    // The bar runs along the right edge, x 392..396 in the view; at the top end it starts 4 points down.
+    auto lit = [this](int x, int y) {
+        std::vector<uint8_t> p = view()->readPixels(x, y, 1, 1);
+        return p.size() == 4 && (p[0] > 8 || p[1] > 8 || p[2] > 8);
+    };
+    Director::getInstance()->drawScene();
+    EXPECT_TRUE(lit(394, 550));
+    EXPECT_FALSE(lit(394, 300));  // a third of the track long: nothing near the bottom
+    EXPECT_FALSE(lit(380, 550));
+    view_->setScrollBarEnabled(false);
+    Director::getInstance()->drawScene();
+    EXPECT_FALSE(lit(394, 550));
+}
+
+TEST_F(ScrollViewTest, LayoutTypeArrangesTheContent) {
+    Layout* a = Layout::create();
+    a->setContentSize(Size(300, 100));
+    Layout* b = Layout::create();
+    b->setContentSize(Size(300, 100));
+    view_->addChild(a);
+    view_->addChild(b);
+    view_->setLayoutType(Layout::Type::VERTICAL);
+    Director::getInstance()->drawScene();
+    EXPECT_EQ(a->getPosition(), Vec2(0, 1100));
+    EXPECT_EQ(b->getPosition(), Vec2(0, 1000));
+    EXPECT_EQ(view_->getInnerContainer()->getPosition(), Vec2(0, kTop));
+}
+
 // A view with its own damped drag, as a game would write one: half the finger's step.
 class DampedScrollView : public ScrollView {
 public:

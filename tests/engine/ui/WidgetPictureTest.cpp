@@ -115,6 +115,21 @@ TEST_F(WidgetPictureTest, ButtonShowsThePictureOfItsState) {
     EXPECT_FLOAT_EQ(full->getRendererNormal()->getScaleY(), 2.0f);
 }
 
+TEST_F(WidgetPictureTest, ButtonTitleSitsInTheMiddle) {
+    Button* button = Button::create(picture("normal.png", 120, 50));
+    EXPECT_EQ(button->getTitleText(), "");
+    button->setTitleText("Go");
+    button->setTitleFontSize(24);
+    button->setTitleColor(Color3B(255, 0, 0));
+    Label* title = button->getTitleRenderer();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "Go");
+    EXPECT_EQ(title->getPosition(), Vec2(60, 25));
+    EXPECT_GT(title->getContentSize().height, 20.0f);
+    EXPECT_EQ(title->getColor(), Color3B(255, 0, 0));
+    EXPECT_EQ(button->getContentSize(), Size(120, 50));
+}
+
 TEST_F(WidgetPictureTest, CheckBoxShowsItsCrossOnlyWhenSelected) {
     CheckBox* box = CheckBox::create(picture("bg.png", 50, 50), picture("cross.png", 30, 30));
     EXPECT_EQ(box->getContentSize(), Size(50, 50));

@@ -32,7 +32,7 @@ public:
     static Layout* create();
     bool init() override;
 
-    void setLayoutType(Type type);
+    virtual void setLayoutType(Type type);
     Type getLayoutType() const { return type_; }
 
     // ---- background ----

@@ -111,6 +111,8 @@ public:
     void setScrollBarOpacity(uint8_t opacity);
 
     void addEventListener(const EventCallback& callback) { eventCallback_ = callback; }
+    /// Arranges the inner container's children.
+    void setLayoutType(Type type) override;
 
     // ---- children go to the inner container ----
     using Layout::addChild;
@@ -183,6 +185,8 @@ protected:
     void dispatchEvent(EventType type);
 
     void onSizeChanged() override;
+    /// The view itself holds only the inner container, which arranges its own children.
+    void doLayout() override {}
 
     Direction direction_ = Direction::VERTICAL;
     RefPtr<Layout> inner_;
