@@ -1,0 +1,123 @@
+#include "HostOptions.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace host {
+namespace {
+
+bool parseLong(const char* text, long* value) {
+    errno = 0;
+    char* end = nullptr;
+    long number = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || errno == ERANGE || number < 0) return false;
+    *value = number;
+    return true;
+}
+
+bool parseSeconds(const char* text, double* value) {
+    errno = 0;
+    char* end = nullptr;
+    double number = std::strtod(text, &end);
+    if (end == text || *end != '\0' || errno == ERANGE || !std::isfinite(number) || number < 0.0)
+        return false;
+    *value = number;
+    return true;
+}
+
+bool parseSize(const char* text, int* width, int* height) {
+    const char* x = std::strchr(text, 'x');
+    if (x == nullptr) return false;
+    std::string w(text, x);
+    long wide = 0, high = 0;
+    if (!parseLong(w.c_str(), &wide) || !parseLong(x + 1, &high)) return false;
+    if (wide < 1 || high < 1 || wide > 8192 || high > 8192) return false;
+    *width = static_cast<int>(wide);
+    *height = static_cast<int>(high);
+    return true;
+}
+
+} // namespace
+
+bool HostOptions::parse(int argc, const char* const argv[], bool hasDisplay, HostOptions* options,
+                        std::string* error) {
+    HostOptions parsed;
+    bool modeGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        auto value = [&]() -> const char* { return argv[++i]; };
+        auto missing = [&]() {
+            *error = arg + " needs a value";
+            return false;
+        };
+        if (arg == "--headless" || arg == "--window") {
+            parsed.headless = arg == "--headless";
+            modeGiven = true;
+        } else if (arg == "--frames") {
+            if (!hasValue) return missing();
+            if (!parseLong(value(), &parsed.frames)) {
+                *error = "--frames wants a whole number of frames, not '" + std::string(argv[i]) + "'";
+                return false;
+            }
+        } else if (arg == "--seconds") {
+            if (!hasValue) return missing();
+            if (!parseSeconds(value(), &parsed.seconds)) {
+                *error = "--seconds wants a time in seconds, not '" + std::string(argv[i]) + "'";
+                return false;
+            }
+        } else if (arg == "--size") {
+            if (!hasValue) return missing();
+            if (!parseSize(value(), &parsed.width, &parsed.height)) {
+                *error =
+                    "--size wants WIDTHxHEIGHT in pixels (1 to 8192), not '" + std::string(argv[i]) + "'";
+                return false;
+            }
+            parsed.sizeGiven = true;
+        } else if (arg == "--script" || arg == "--out" || arg == "--assets") {
+            if (!hasValue) return missing();
+            std::string text = value();
+            if (text.empty()) {
+                *error = arg + " needs a non-empty value";
+                return false;
+            }
+            (arg == "--script" ? parsed.script : arg == "--out" ? parsed.outDir : parsed.assets) = text;
+        } else if (arg == "--no-java") {
+            parsed.noJava = true;
+        } else if (arg == "--demo") {
+            parsed.demo = true;
+        } else if (arg == "--help" || arg == "-h") {
+            parsed.help = true;
+        } else {
+            *error = "unknown argument '" + arg + "'";
+            return false;
+        }
+    }
+    if (!modeGiven) parsed.headless = !hasDisplay;
+    int limits = (parsed.frames >= 0) + (parsed.seconds >= 0.0) + !parsed.script.empty();
+    if (limits > 1) {
+        *error = "give one of --frames, --seconds and --script";
+        return false;
+    }
+    *options = parsed;
+    return true;
+}
+
+const char* HostOptions::usage() {
+    return "usage: game [--headless | --window] [--frames N | --seconds S | --script FILE] [--size WxH]\n"
+           "            [--out DIR] [--assets DIR] [--no-java] [--demo]\n"
+           "  --headless       no window: an offscreen 640x960 frame (or --size), time stepped per frame\n"
+           "  --window         an SDL window (the default when DISPLAY or WAYLAND_DISPLAY is set)\n"
+           "  --frames N       run N frames, then quit\n"
+           "  --seconds S      run S seconds of app time, then quit\n"
+           "  --script FILE    play a tour: wait, tap, drag, tap-node, back, pause, resume, shot,\n"
+           "                   expect-scene, expect-log (design points, y up); exits 1 when a step fails\n"
+           "  --out DIR        where shot pictures go (made when missing; default: the working folder)\n"
+           "  --assets DIR     resource root instead of the assets folder beside the program\n"
+           "  --no-java        do not start the Java VM with the desktop services\n"
+           "  --demo           run the built-in demo even when the game library provides the app\n";
+}
+
+} // namespace host

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace host {
+
+/// The host's command line.
+struct HostOptions {
+    bool headless = false;
+    /// Frames to run before quitting, or -1; `seconds` likewise (converted at the frame interval).
+    long frames = -1;
+    double seconds = -1.0;
+    /// Headless frame size; in a window the window size when `sizeGiven`.
+    int width = 640;
+    int height = 960;
+    bool sizeGiven = false;
+    std::string script;
+    std::string outDir = ".";
+    std::string assets;
+    bool noJava = false;
+    /// Runs the built-in demo even when the game library has an entry point.
+    bool demo = false;
+    bool help = false;
+
+    /// Parses `argv`; without --headless or --window the mode follows `hasDisplay`. False with `error`
+    /// naming the bad argument.
+    static bool parse(int argc, const char* const argv[], bool hasDisplay, HostOptions* options,
+                      std::string* error);
+    static const char* usage();
+};
+
+} // namespace host

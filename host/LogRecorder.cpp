@@ -1,0 +1,42 @@
+#include "LogRecorder.h"
+
+#include <cstdio>
+
+namespace host {
+
+LogRecorder::LogRecorder() : previous_(engine::currentLogSink()) {
+    engine::setLogSink(
+        [this](engine::LogPriority priority, const std::string& tag, const std::string& message) {
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                lines_.push_back(tag + ": " + message);
+            }
+            if (previous_) {
+                previous_(priority, tag, message);
+            } else {
+                // The engine's default sink: standard error, one line each.
+                static const char kLetters[] = "??VDIWE";
+                std::fprintf(stderr, "%c/%s: %s\n", kLetters[static_cast<int>(priority) % 7], tag.c_str(),
+                             message.c_str());
+            }
+        });
+}
+
+LogRecorder::~LogRecorder() {
+    engine::setLogSink(previous_);
+}
+
+bool LogRecorder::contains(const std::string& text) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const std::string& line : lines_) {
+        if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+std::size_t LogRecorder::lineCount() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lines_.size();
+}
+
+} // namespace host

@@ -1,0 +1,146 @@
+#include "TourRunner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "FrameDriver.h"
+#include "LogRecorder.h"
+#include "SceneQuery.h"
+#include "engine/core/RefPtr.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+namespace host {
+
+TourRunner::TourRunner(FrameDriver& driver, const LogRecorder& log, std::string outDir,
+                       std::string scriptName)
+    : driver_(driver), log_(log), outDir_(std::move(outDir)), scriptName_(std::move(scriptName)) {}
+
+bool TourRunner::run(const std::vector<TourCommand>& commands, std::string* error) {
+    std::string problem;
+    if (!frameOrEnded(&problem)) {
+        *error = scriptName_ + ": before the first step: " + problem;
+        return false;
+    }
+    for (const TourCommand& command : commands) {
+        if (!step(command, &problem)) {
+            *error = scriptName_ + ":" + std::to_string(command.line) + ": " +
+                     TourScript::name(command.kind) + ": " + problem;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TourRunner::frameOrEnded(std::string* problem) {
+    if (driver_.runFrame()) return true;
+    *problem = FrameDriver::stopRequested() ? "interrupted" : "the app ended the run";
+    return false;
+}
+
+bool TourRunner::step(const TourCommand& command, std::string* problem) {
+    using Kind = TourCommand::Kind;
+    bool needsForeground = command.kind == Kind::TAP || command.kind == Kind::DRAG ||
+                           command.kind == Kind::TAP_NODE || command.kind == Kind::BACK;
+    if (needsForeground && driver_.isInBackground()) {
+        *problem = "the app is in the background (resume it first)";
+        return false;
+    }
+    switch (command.kind) {
+        case Kind::WAIT:
+            if (driver_.runFor(command.numbers[0])) return true;
+            *problem = FrameDriver::stopRequested() ? "interrupted" : "the app ended the run";
+            return false;
+        case Kind::TAP:
+            return tap(engine::Vec2(command.numbers[0], command.numbers[1]), problem);
+        case Kind::DRAG:
+            return drag(command, problem);
+        case Kind::TAP_NODE:
+            return tapNode(command.text, problem);
+        case Kind::BACK:
+            driver_.pressBack();
+            return frameOrEnded(problem);
+        case Kind::PAUSE:
+            return driver_.enterBackground(problem) && frameOrEnded(problem);
+        case Kind::RESUME:
+            return driver_.enterForeground(problem) && frameOrEnded(problem);
+        case Kind::SHOT:
+            return shot(command.text, problem);
+        case Kind::EXPECT_SCENE:
+            return expectScene(command.text, problem);
+        case Kind::EXPECT_LOG:
+            if (log_.contains(command.text)) return true;
+            *problem = "no log line so far contains \"" + command.text + "\"";
+            return false;
+    }
+    *problem = "unknown command";
+    return false;
+}
+
+bool TourRunner::tap(const engine::Vec2& point, std::string* problem) {
+    driver_.touchBegan(point);
+    if (!frameOrEnded(problem)) return false;
+    driver_.touchEnded(point);
+    return frameOrEnded(problem);
+}
+
+bool TourRunner::drag(const TourCommand& command, std::string* problem) {
+    const engine::Vec2 from(command.numbers[0], command.numbers[1]);
+    const engine::Vec2 to(command.numbers[2], command.numbers[3]);
+    long moves = std::max(1L, std::lround(command.numbers[4] / driver_.frameInterval()));
+    driver_.touchBegan(from);
+    if (!frameOrEnded(problem)) return false;
+    for (long i = 1; i <= moves; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(moves);
+        driver_.touchMoved(from + (to - from) * t);
+        if (!frameOrEnded(problem)) return false;
+    }
+    driver_.touchEnded(to);
+    return frameOrEnded(problem);
+}
+
+bool TourRunner::tapNode(const std::string& name, std::string* problem) {
+    engine::Scene* scene = SceneQuery::sceneOnStage(*engine::Director::getInstance());
+    engine::Node* node = SceneQuery::findVisibleNode(scene, name);
+    if (node == nullptr) {
+        *problem = "no visible node named \"" + name + "\" in the running scene";
+        return false;
+    }
+    // The node may go during the tap; its centre is taken first.
+    return tap(SceneQuery::worldCentre(node), problem);
+}
+
+bool TourRunner::shot(const std::string& name, std::string* problem) {
+    std::vector<uint8_t> pixels;
+    int width = 0, height = 0;
+    if (!driver_.captureFrame(&pixels, &width, &height, problem)) return false;
+    std::error_code code;
+    std::filesystem::create_directories(outDir_, code);
+    if (code) {
+        *problem = "cannot make the folder " + outDir_ + ": " + code.message();
+        return false;
+    }
+    engine::RefPtr<engine::Image> image = engine::adoptRef(new engine::Image());
+    std::string path = (std::filesystem::path(outDir_) / (name + ".png")).string();
+    // The default framebuffer's alpha says nothing about the picture: keep the colours only.
+    if (!image->initWithRawData(pixels.data(), pixels.size(), width, height) ||
+        !image->saveToFile(path, true)) {
+        *problem = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+bool TourRunner::expectScene(const std::string& className, std::string* problem) {
+    const engine::Scene* scene = SceneQuery::sceneOnStage(*engine::Director::getInstance());
+    std::string seen;
+    if (SceneQuery::sceneIs(scene, className, &seen)) return true;
+    *problem = "expected " + className + ", the running scene is " + seen;
+    return false;
+}
+
+} // namespace host

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "TourScript.h"
+#include "engine/core/Vec2.h"
+
+namespace host {
+
+class FrameDriver;
+class LogRecorder;
+
+/// Plays a parsed tour on a running app through the frame driver.
+///
+/// Every step that touches the app is followed by a frame, so the next step sees its effect: a tap is a
+/// touch down, a frame, a touch up and a frame; a drag moves once per frame over its time. Input and back
+/// presses are refused while the app is in the background.
+class TourRunner {
+public:
+    /// Pictures go to `outDir` (made when the first one is written); `scriptName` labels the messages.
+    TourRunner(FrameDriver& driver, const LogRecorder& log, std::string outDir, std::string scriptName);
+
+    /// Runs the commands in order after one first frame (so the first scene is on stage). Stops at the
+    /// first failure with `error` as "SCRIPT:LINE: COMMAND: what went wrong".
+    bool run(const std::vector<TourCommand>& commands, std::string* error);
+
+private:
+    bool step(const TourCommand& command, std::string* problem);
+    bool tap(const engine::Vec2& point, std::string* problem);
+    bool drag(const TourCommand& command, std::string* problem);
+    bool tapNode(const std::string& name, std::string* problem);
+    bool shot(const std::string& name, std::string* problem);
+    bool expectScene(const std::string& className, std::string* problem);
+    bool frameOrEnded(std::string* problem);
+
+    FrameDriver& driver_;
+    const LogRecorder& log_;
+    std::string outDir_;
+    std::string scriptName_;
+};
+
+} // namespace host

@@ -1,0 +1,155 @@
+#include "TourScript.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace host {
+namespace {
+
+struct Syntax {
+    const char* word;
+    TourCommand::Kind kind;
+    int numbers;    // how many numeric arguments
+    bool wantsText; // one name (or, for expect-log, the rest of the line)
+    const char* usage;
+};
+
+const Syntax kSyntax[] = {
+    {"wait", TourCommand::Kind::WAIT, 1, false, "wait SECONDS"},
+    {"tap", TourCommand::Kind::TAP, 2, false, "tap X Y"},
+    {"drag", TourCommand::Kind::DRAG, 5, false, "drag X1 Y1 X2 Y2 SECONDS"},
+    {"tap-node", TourCommand::Kind::TAP_NODE, 0, true, "tap-node NAME"},
+    {"back", TourCommand::Kind::BACK, 0, false, "back"},
+    {"pause", TourCommand::Kind::PAUSE, 0, false, "pause"},
+    {"resume", TourCommand::Kind::RESUME, 0, false, "resume"},
+    {"shot", TourCommand::Kind::SHOT, 0, true, "shot NAME"},
+    {"expect-scene", TourCommand::Kind::EXPECT_SCENE, 0, true, "expect-scene CLASSNAME"},
+    {"expect-log", TourCommand::Kind::EXPECT_LOG, 0, true, "expect-log TEXT"},
+};
+
+const char* const kSpace = " \t\r\f\v";
+
+bool parseNumber(const std::string& token, float* value) {
+    errno = 0;
+    char* end = nullptr;
+    double number = std::strtod(token.c_str(), &end);
+    if (end == token.c_str() || *end != '\0' || errno == ERANGE || !std::isfinite(number)) return false;
+    *value = static_cast<float>(number);
+    return true;
+}
+
+// Picture names become file names in the output folder: keep them plain.
+bool isPlainName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (char c : name) {
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                  c == '_' || c == '.';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// Parses one non-blank, non-comment line; false with `error` (without the line prefix).
+bool parseLine(const std::string& text, TourCommand* command, std::string* error) {
+    std::size_t wordEnd = text.find_first_of(kSpace);
+    std::string word = text.substr(0, wordEnd);
+    std::string rest = wordEnd == std::string::npos ? "" : text.substr(wordEnd);
+    std::size_t restStart = rest.find_first_not_of(kSpace);
+    rest = restStart == std::string::npos
+               ? ""
+               : rest.substr(restStart, rest.find_last_not_of(kSpace) - restStart + 1);
+
+    const Syntax* syntax = nullptr;
+    for (const Syntax& s : kSyntax) {
+        if (word == s.word) syntax = &s;
+    }
+    if (syntax == nullptr) {
+        *error = "unknown command '" + word + "'";
+        return false;
+    }
+    command->kind = syntax->kind;
+
+    if (syntax->kind == TourCommand::Kind::EXPECT_LOG) {
+        if (rest.empty()) {
+            *error = std::string("expected: ") + syntax->usage;
+            return false;
+        }
+        command->text = rest;
+        return true;
+    }
+
+    std::vector<std::string> tokens;
+    std::istringstream stream(rest);
+    for (std::string token; stream >> token;) tokens.push_back(token);
+    const std::size_t wanted = static_cast<std::size_t>(syntax->numbers) + (syntax->wantsText ? 1 : 0);
+    if (tokens.size() != wanted) {
+        *error = std::string("expected: ") + syntax->usage;
+        return false;
+    }
+    for (int i = 0; i < syntax->numbers; ++i) {
+        float value = 0.0f;
+        if (!parseNumber(tokens[static_cast<std::size_t>(i)], &value)) {
+            *error = "'" + tokens[static_cast<std::size_t>(i)] + "' is not a number (" + syntax->usage + ")";
+            return false;
+        }
+        command->numbers.push_back(value);
+    }
+    if (syntax->wantsText) command->text = tokens.back();
+
+    bool timed = syntax->kind == TourCommand::Kind::WAIT || syntax->kind == TourCommand::Kind::DRAG;
+    if (timed && command->numbers.back() < 0.0f) {
+        *error = "a time cannot be negative (" + std::string(syntax->usage) + ")";
+        return false;
+    }
+    if (syntax->kind == TourCommand::Kind::SHOT && !isPlainName(command->text)) {
+        *error = "'" + command->text + "' is not a plain file name (letters, digits, '-', '_', '.')";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool TourScript::parse(const std::string& source, std::vector<TourCommand>* commands, std::string* error) {
+    std::vector<TourCommand> parsed;
+    std::istringstream lines(source);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        std::size_t start = line.find_first_not_of(kSpace);
+        if (start == std::string::npos || line[start] == '#') continue;
+        TourCommand command;
+        command.line = number;
+        std::string problem;
+        if (!parseLine(line.substr(start), &command, &problem)) {
+            if (error != nullptr) *error = "line " + std::to_string(number) + ": " + problem;
+            return false;
+        }
+        parsed.push_back(std::move(command));
+    }
+    *commands = std::move(parsed);
+    return true;
+}
+
+bool TourScript::load(const std::string& path, std::vector<TourCommand>* commands, std::string* error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        if (error != nullptr) *error = "cannot read the tour " + path;
+        return false;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    return parse(text.str(), commands, error);
+}
+
+const char* TourScript::name(TourCommand::Kind kind) {
+    for (const Syntax& s : kSyntax) {
+        if (s.kind == kind) return s.word;
+    }
+    return "?";
+}
+
+} // namespace host

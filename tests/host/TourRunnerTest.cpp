@@ -1,0 +1,169 @@
+// Tours played on a small scene on the headless view, with time stepped by the frame driver.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "FrameDriver.h"
+#include "LogRecorder.h"
+#include "TourRunner.h"
+#include "TourScript.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/RefPtr.h"
+#include "engine/render/HeadlessGLView.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
+#include "engine/scene/EventListener.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Touch.h"
+
+namespace tourtest {
+
+// Records where touches land and logs a line for each release.
+class TargetLayer : public engine::Layer {
+public:
+    static TargetLayer* create() {
+        auto* layer = new TargetLayer();
+        layer->init();
+        layer->autorelease();
+        return layer;
+    }
+    std::vector<engine::Vec2> began;
+    std::vector<engine::Vec2> moved;
+
+    bool init() override {
+        engine::Layer::init();
+        auto* listener = engine::EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
+            began.push_back(touch->getLocation());
+            return true;
+        };
+        listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) {
+            moved.push_back(touch->getLocation());
+        };
+        listener->onTouchEnded = [](engine::Touch* touch, engine::Event*) {
+            ENGINE_LOG_INFO("target", "released at %.0f,%.0f", touch->getLocation().x,
+                            touch->getLocation().y);
+        };
+        getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+        return true;
+    }
+};
+
+} // namespace tourtest
+
+namespace {
+
+class TourRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!view()) GTEST_SKIP() << "no EGL on this machine";
+        engine::Director* director = engine::Director::getInstance();
+        director->reset();
+        director->setOpenGLView(view().get());
+        view()->setDesignResolutionSize(640, 960, engine::ResolutionPolicy::NO_BORDER);
+
+        engine::Scene* scene = engine::Scene::create();
+        layer_ = tourtest::TargetLayer::create();
+        scene->addChild(layer_);
+        engine::Node* box = engine::Node::create();
+        box->setName("box");
+        box->setContentSize(engine::Size(100, 40));
+        box->setPosition(300, 500);
+        layer_->addChild(box);
+        director->runWithScene(scene);
+        outDir_ = std::filesystem::temp_directory_path() / ("tour-runner-" + std::to_string(::getpid()));
+    }
+    void TearDown() override {
+        engine::Director::getInstance()->reset();
+        std::filesystem::remove_all(outDir_);
+    }
+
+    static engine::RefPtr<engine::HeadlessGLView>& view() {
+        static engine::RefPtr<engine::HeadlessGLView> shared =
+            engine::HeadlessGLView::create("tours", 320, 480);
+        return shared;
+    }
+
+    bool play(const std::string& source, std::string* error) {
+        std::vector<host::TourCommand> commands;
+        if (!host::TourScript::parse(source, &commands, error)) return false;
+        host::TourRunner runner(driver_, log_, outDir_.string(), "test.tour");
+        return runner.run(commands, error);
+    }
+
+    host::LogRecorder log_;
+    host::FrameDriver driver_{host::FrameDriver::Mode::HEADLESS};
+    tourtest::TargetLayer* layer_ = nullptr;
+    std::filesystem::path outDir_;
+};
+
+} // namespace
+
+TEST_F(TourRunnerTest, TapsLandInDesignPointsAndShotsHoldTheFrame) {
+    std::string error;
+    ASSERT_TRUE(
+        play("tap 10 20\n"
+             "tap-node box\n"
+             "drag 100 100 200 300 0.05\n"
+             "expect-scene TargetLayer\n"
+             "expect-log released at 350,520\n"
+             "shot frame\n",
+             &error))
+        << error;
+    ASSERT_EQ(layer_->began.size(), 3u);
+    EXPECT_EQ(layer_->began[0], engine::Vec2(10, 20)) << "design points, whatever the 320x480 frame";
+    EXPECT_EQ(layer_->began[1], engine::Vec2(350, 520)) << "the centre of the box";
+    EXPECT_EQ(layer_->began[2], engine::Vec2(100, 100));
+    ASSERT_EQ(layer_->moved.size(), 3u) << "one move a frame over 0.05 s at 60 frames a second";
+    EXPECT_EQ(layer_->moved.back(), engine::Vec2(200, 300));
+
+    engine::RefPtr<engine::Image> shot = engine::adoptRef(new engine::Image());
+    ASSERT_TRUE(shot->initWithImageFile((outDir_ / "frame.png").string()));
+    EXPECT_EQ(shot->getWidth(), 320) << "the frame, in pixels";
+    EXPECT_EQ(shot->getHeight(), 480);
+}
+
+TEST_F(TourRunnerTest, WaitingStepsTheInstalledClockByFrames) {
+    const double before = engine::Clock::current().monotonicSeconds();
+    const unsigned int framesBefore = engine::Director::getInstance()->getTotalFrames();
+    std::string error;
+    ASSERT_TRUE(play("wait 2\n", &error)) << error;
+    // One first frame, then 120.
+    EXPECT_EQ(engine::Director::getInstance()->getTotalFrames() - framesBefore, 121u);
+    EXPECT_NEAR(engine::Clock::current().monotonicSeconds() - before, 121.0 / 60.0, 1e-6);
+}
+
+TEST_F(TourRunnerTest, AFailingStepStopsTheTourAndNamesItsLine) {
+    struct Case {
+        const char* source;
+        const char* error;
+    } cases[] = {
+        {"tap 1 1\n# then\ntap-node nobody\ntap 2 2\n",
+         "test.tour:3: tap-node: no visible node named \"nobody\" in the running scene"},
+        {"expect-scene HomeLayer\n",
+         "test.tour:1: expect-scene: expected HomeLayer, the running scene is Scene holding TargetLayer"},
+        {"\nexpect-log never said\n", "test.tour:2: expect-log: no log line so far contains \"never said\""},
+        {"pause\ntap 5 5\n", "test.tour:2: tap: the app is in the background (resume it first)"},
+        {"resume\n", "test.tour:1: resume: the app is not in the background"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        layer_->began.clear();
+        std::string error;
+        EXPECT_FALSE(play(c.source, &error));
+        EXPECT_EQ(error, c.error);
+        for (const engine::Vec2& point : layer_->began) {
+            EXPECT_NE(point, engine::Vec2(2, 2)) << "a step after the failure ran";
+            EXPECT_NE(point, engine::Vec2(5, 5)) << "a tap went through in the background";
+        }
+        std::string ignored;
+        if (driver_.isInBackground()) driver_.enterForeground(&ignored);
+    }
+}

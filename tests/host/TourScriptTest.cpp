@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TourScript.h"
+
+using host::TourCommand;
+using host::TourScript;
+using Kind = TourCommand::Kind;
+
+TEST(TourScriptTest, EachCommandReadsItsArguments) {
+    const char* source =
+        "# a tour\n"
+        "\n"
+        "wait 1.5\n"
+        "  tap 10 -20.5  \n"
+        "drag 1 2 3 4 0.25\n"
+        "tap-node demo_button\n"
+        "\tback\n"
+        "pause\n"
+        "resume\n"
+        "shot home-1.after_tap\n"
+        "expect-scene HomeLayer\n"
+        "expect-log   button tapped (1)  # not a comment\n"
+        "wait 0\r\n"
+        "   # indented comment\n";
+    std::vector<TourCommand> commands;
+    std::string error;
+    ASSERT_TRUE(TourScript::parse(source, &commands, &error)) << error;
+
+    struct Expected {
+        Kind kind;
+        int line;
+        std::vector<float> numbers;
+        std::string text;
+    };
+    const std::vector<Expected> expected = {
+        {Kind::WAIT, 3, {1.5f}, ""},
+        {Kind::TAP, 4, {10.0f, -20.5f}, ""},
+        {Kind::DRAG, 5, {1, 2, 3, 4, 0.25f}, ""},
+        {Kind::TAP_NODE, 6, {}, "demo_button"},
+        {Kind::BACK, 7, {}, ""},
+        {Kind::PAUSE, 8, {}, ""},
+        {Kind::RESUME, 9, {}, ""},
+        {Kind::SHOT, 10, {}, "home-1.after_tap"},
+        {Kind::EXPECT_SCENE, 11, {}, "HomeLayer"},
+        {Kind::EXPECT_LOG, 12, {}, "button tapped (1)  # not a comment"},
+        {Kind::WAIT, 13, {0.0f}, ""},
+    };
+    ASSERT_EQ(commands.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].line);
+        EXPECT_EQ(commands[i].kind, expected[i].kind);
+        EXPECT_EQ(commands[i].line, expected[i].line);
+        EXPECT_EQ(commands[i].numbers, expected[i].numbers);
+        EXPECT_EQ(commands[i].text, expected[i].text);
+    }
+}
+
+TEST(TourScriptTest, AMalformedLineIsRejectedWithItsNumber) {
+    const char* bad[] = {
+        "wait",         "wait soon",    "wait -1",          "wait 1 2",     "wait 1e999",      "wait nan",
+        "tap 1",        "tap 1 2 3",    "tap 1 2x",         "drag 1 2 3 4", "drag 1 2 3 4 -1", "tap-node",
+        "tap-node a b", "back now",     "pause 2",          "shot",         "shot ../up",      "shot a/b",
+        "shot ..",      "expect-scene", "expect-scene A B", "expect-log",   "expect-log    ",  "jump 1",
+        "Wait 1",
+    };
+    for (const char* line : bad) {
+        SCOPED_TRACE(line);
+        std::vector<TourCommand> commands(1);
+        std::string error;
+        // Two good lines and a comment before the bad one: the number counts every line.
+        std::string source = std::string("wait 1\n# note\n\ntap 1 2\n") + line + "\nwait 1\n";
+        EXPECT_FALSE(TourScript::parse(source, &commands, &error));
+        EXPECT_EQ(error.rfind("line 5: ", 0), 0u) << error;
+        EXPECT_EQ(commands.size(), 1u) << "nothing is handed out on failure";
+    }
+}
+
+TEST(TourScriptTest, UnknownCommandsAndMissingFilesSayWhat) {
+    std::vector<TourCommand> commands;
+    std::string error;
+    EXPECT_FALSE(TourScript::parse("taps 1 2\n", &commands, &error));
+    EXPECT_EQ(error, "line 1: unknown command 'taps'");
+    EXPECT_FALSE(TourScript::parse("tap one 2\n", &commands, &error));
+    EXPECT_EQ(error, "line 1: 'one' is not a number (tap X Y)");
+    EXPECT_FALSE(TourScript::load("/nonexistent/tour.tour", &commands, &error));
+    EXPECT_NE(error.find("/nonexistent/tour.tour"), std::string::npos);
+}
