@@ -88,7 +88,9 @@ void Button::show(Sprite* shown, float zoom) {
     }
 }
 
-void Button::onPressStateChangedToNormal() { show(normal_.get(), 1.0f); }
+void Button::onPressStateChangedToNormal() {
+    show(normal_.get(), 1.0f);
+}
 
 void Button::onPressStateChangedToPressed() {
     if (pressedLoaded_) {
@@ -98,9 +100,13 @@ void Button::onPressStateChangedToPressed() {
     }
 }
 
-void Button::onPressStateChangedToDisabled() { show(disabledLoaded_ ? disabled_.get() : normal_.get(), 1.0f); }
+void Button::onPressStateChangedToDisabled() {
+    show(disabledLoaded_ ? disabled_.get() : normal_.get(), 1.0f);
+}
 
-void Button::adaptParts() { refreshLook(); }
+void Button::adaptParts() {
+    refreshLook();
+}
 
 // ---- title ----
 

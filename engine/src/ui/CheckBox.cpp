@@ -18,13 +18,15 @@ CheckBox* CheckBox::create(const std::string& background, const std::string& bac
                            const std::string& cross, const std::string& backgroundDisabled,
                            const std::string& crossDisabled, TextureResType type) {
     CheckBox* box = create();
-    if (box) box->loadTextures(background, backgroundSelected, cross, backgroundDisabled, crossDisabled, type);
+    if (box)
+        box->loadTextures(background, backgroundSelected, cross, backgroundDisabled, crossDisabled, type);
     return box;
 }
 
 bool CheckBox::init() {
     if (!Widget::init()) return false;
-    for (RefPtr<Sprite>* slot : {&background_, &backgroundSelected_, &backgroundDisabled_, &cross_, &crossDisabled_}) {
+    for (RefPtr<Sprite>* slot :
+         {&background_, &backgroundSelected_, &backgroundDisabled_, &cross_, &crossDisabled_}) {
         *slot = Sprite::create();
         if (!*slot) return false;
         addPart(slot->get());
@@ -132,6 +134,8 @@ void CheckBox::onPressStateChangedToDisabled() {
     }
 }
 
-void CheckBox::adaptParts() { refreshLook(); }
+void CheckBox::adaptParts() {
+    refreshLook();
+}
 
 } // namespace engine::ui

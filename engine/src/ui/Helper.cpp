@@ -35,7 +35,8 @@ void Helper::doLayout(Node* root) {
     if (!root) return;
     const Vector<Node*> children(root->getChildren());
     for (Node* child : children) {
-        if (LayoutComponent* layout = LayoutComponent::getLayoutComponent(child)) layout->applyLayout(root->getContentSize());
+        if (LayoutComponent* layout = LayoutComponent::getLayoutComponent(child))
+            layout->applyLayout(root->getContentSize());
         doLayout(child);
     }
     if (auto* layout = dynamic_cast<Layout*>(root)) layout->forceDoLayout();

@@ -31,8 +31,12 @@ void ImageView::loadTexture(const std::string& file, TextureResType type) {
     updateContentSizeFromNatural();
 }
 
-Size ImageView::getNaturalSize() const { return loaded_ ? sprite_->getContentSize() : Size::ZERO; }
+Size ImageView::getNaturalSize() const {
+    return loaded_ ? sprite_->getContentSize() : Size::ZERO;
+}
 
-void ImageView::adaptParts() { detail::fitPart(sprite_.get(), contentSize_, !ignoreSize_); }
+void ImageView::adaptParts() {
+    detail::fitPart(sprite_.get(), contentSize_, !ignoreSize_);
+}
 
 } // namespace engine::ui

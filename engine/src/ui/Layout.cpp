@@ -75,7 +75,8 @@ void Layout::rebuildColorPart() {
         colorPart_->setOpacity(colorOpacity_);
         addPart(colorPart_.get(), 0);
     } else if (colorType_ == BackGroundColorType::GRADIENT) {
-        gradientPart_ = LayerGradient::create(Color4B(startColor_, 255), Color4B(endColor_, 255), colorVector_);
+        gradientPart_ =
+            LayerGradient::create(Color4B(startColor_, 255), Color4B(endColor_, 255), colorVector_);
         gradientPart_->changeWidthAndHeight(contentSize_.width, contentSize_.height);
         gradientPart_->setOpacity(colorOpacity_);
         addPart(gradientPart_.get(), 0);
@@ -106,7 +107,9 @@ void Layout::removeBackGroundImage() {
     imageFile_.clear();
 }
 
-Size Layout::getBackGroundImageTextureSize() const { return imagePart_ ? imagePart_->getContentSize() : Size::ZERO; }
+Size Layout::getBackGroundImageTextureSize() const {
+    return imagePart_ ? imagePart_->getContentSize() : Size::ZERO;
+}
 
 void Layout::adaptParts() {
     if (colorPart_) colorPart_->changeWidthAndHeight(contentSize_.width, contentSize_.height);
@@ -180,10 +183,17 @@ void Layout::forceDoLayout() {
 
 void Layout::doLayout() {
     switch (type_) {
-    case Type::ABSOLUTE: break;
-    case Type::VERTICAL: doLinearVertical(); break;
-    case Type::HORIZONTAL: doLinearHorizontal(); break;
-    case Type::RELATIVE: doRelative(); break;
+        case Type::ABSOLUTE:
+            break;
+        case Type::VERTICAL:
+            doLinearVertical();
+            break;
+        case Type::HORIZONTAL:
+            doLinearHorizontal();
+            break;
+        case Type::RELATIVE:
+            doRelative();
+            break;
     }
 }
 
@@ -212,9 +222,14 @@ void Layout::doLinearVertical() {
         const Size box = detail::boxSize(widget);
         float x = m.left;
         switch (gravityOf(widget)) {
-        case Gravity::RIGHT: x = contentSize_.width - m.right - box.width; break;
-        case Gravity::CENTER_HORIZONTAL: x = (contentSize_.width - box.width) * 0.5f; break;
-        default: break;
+            case Gravity::RIGHT:
+                x = contentSize_.width - m.right - box.width;
+                break;
+            case Gravity::CENTER_HORIZONTAL:
+                x = (contentSize_.width - box.width) * 0.5f;
+                break;
+            default:
+                break;
         }
         const float y = top - m.top - box.height;
         detail::placeBox(widget, Vec2(x, y));
@@ -233,9 +248,14 @@ void Layout::doLinearHorizontal() {
         const Size box = detail::boxSize(widget);
         float y = contentSize_.height - m.top - box.height;
         switch (gravityOf(widget)) {
-        case Gravity::BOTTOM: y = m.bottom; break;
-        case Gravity::CENTER_VERTICAL: y = (contentSize_.height - box.height) * 0.5f; break;
-        default: break;
+            case Gravity::BOTTOM:
+                y = m.bottom;
+                break;
+            case Gravity::CENTER_VERTICAL:
+                y = (contentSize_.height - box.height) * 0.5f;
+                break;
+            default:
+                break;
         }
         const float x = left + m.left;
         detail::placeBox(widget, Vec2(x, y));
@@ -285,50 +305,71 @@ void Layout::doRelative() {
         const float top = ph - m.top - box.height, bottom = m.bottom, centerY = (ph - box.height) * 0.5f;
         Vec2 origin = detail::boxInParent(widget).origin;
         switch (align) {
-        case Align::NONE: break;
-        case Align::PARENT_TOP_LEFT: origin = Vec2(left, top); break;
-        case Align::PARENT_TOP_CENTER_HORIZONTAL: origin = Vec2(centerX, top); break;
-        case Align::PARENT_TOP_RIGHT: origin = Vec2(right, top); break;
-        case Align::PARENT_LEFT_CENTER_VERTICAL: origin = Vec2(left, centerY); break;
-        case Align::CENTER_IN_PARENT: origin = Vec2(centerX, centerY); break;
-        case Align::PARENT_RIGHT_CENTER_VERTICAL: origin = Vec2(right, centerY); break;
-        case Align::PARENT_LEFT_BOTTOM: origin = Vec2(left, bottom); break;
-        case Align::PARENT_BOTTOM_CENTER_HORIZONTAL: origin = Vec2(centerX, bottom); break;
-        case Align::PARENT_RIGHT_BOTTOM: origin = Vec2(right, bottom); break;
-        case Align::LOCATION_ABOVE_LEFTALIGN: origin = Vec2(target.getMinX() + m.left, target.getMaxY() + m.bottom); break;
-        case Align::LOCATION_ABOVE_CENTER:
-            origin = Vec2(target.getMidX() - box.width * 0.5f, target.getMaxY() + m.bottom);
-            break;
-        case Align::LOCATION_ABOVE_RIGHTALIGN:
-            origin = Vec2(target.getMaxX() - m.right - box.width, target.getMaxY() + m.bottom);
-            break;
-        case Align::LOCATION_LEFT_OF_TOPALIGN:
-            origin = Vec2(target.getMinX() - m.right - box.width, target.getMaxY() - m.top - box.height);
-            break;
-        case Align::LOCATION_LEFT_OF_CENTER:
-            origin = Vec2(target.getMinX() - m.right - box.width, target.getMidY() - box.height * 0.5f);
-            break;
-        case Align::LOCATION_LEFT_OF_BOTTOMALIGN:
-            origin = Vec2(target.getMinX() - m.right - box.width, target.getMinY() + m.bottom);
-            break;
-        case Align::LOCATION_RIGHT_OF_TOPALIGN:
-            origin = Vec2(target.getMaxX() + m.left, target.getMaxY() - m.top - box.height);
-            break;
-        case Align::LOCATION_RIGHT_OF_CENTER:
-            origin = Vec2(target.getMaxX() + m.left, target.getMidY() - box.height * 0.5f);
-            break;
-        case Align::LOCATION_RIGHT_OF_BOTTOMALIGN:
-            origin = Vec2(target.getMaxX() + m.left, target.getMinY() + m.bottom);
-            break;
-        case Align::LOCATION_BELOW_LEFTALIGN:
-            origin = Vec2(target.getMinX() + m.left, target.getMinY() - m.top - box.height);
-            break;
-        case Align::LOCATION_BELOW_CENTER:
-            origin = Vec2(target.getMidX() - box.width * 0.5f, target.getMinY() - m.top - box.height);
-            break;
-        case Align::LOCATION_BELOW_RIGHTALIGN:
-            origin = Vec2(target.getMaxX() - m.right - box.width, target.getMinY() - m.top - box.height);
-            break;
+            case Align::NONE:
+                break;
+            case Align::PARENT_TOP_LEFT:
+                origin = Vec2(left, top);
+                break;
+            case Align::PARENT_TOP_CENTER_HORIZONTAL:
+                origin = Vec2(centerX, top);
+                break;
+            case Align::PARENT_TOP_RIGHT:
+                origin = Vec2(right, top);
+                break;
+            case Align::PARENT_LEFT_CENTER_VERTICAL:
+                origin = Vec2(left, centerY);
+                break;
+            case Align::CENTER_IN_PARENT:
+                origin = Vec2(centerX, centerY);
+                break;
+            case Align::PARENT_RIGHT_CENTER_VERTICAL:
+                origin = Vec2(right, centerY);
+                break;
+            case Align::PARENT_LEFT_BOTTOM:
+                origin = Vec2(left, bottom);
+                break;
+            case Align::PARENT_BOTTOM_CENTER_HORIZONTAL:
+                origin = Vec2(centerX, bottom);
+                break;
+            case Align::PARENT_RIGHT_BOTTOM:
+                origin = Vec2(right, bottom);
+                break;
+            case Align::LOCATION_ABOVE_LEFTALIGN:
+                origin = Vec2(target.getMinX() + m.left, target.getMaxY() + m.bottom);
+                break;
+            case Align::LOCATION_ABOVE_CENTER:
+                origin = Vec2(target.getMidX() - box.width * 0.5f, target.getMaxY() + m.bottom);
+                break;
+            case Align::LOCATION_ABOVE_RIGHTALIGN:
+                origin = Vec2(target.getMaxX() - m.right - box.width, target.getMaxY() + m.bottom);
+                break;
+            case Align::LOCATION_LEFT_OF_TOPALIGN:
+                origin = Vec2(target.getMinX() - m.right - box.width, target.getMaxY() - m.top - box.height);
+                break;
+            case Align::LOCATION_LEFT_OF_CENTER:
+                origin = Vec2(target.getMinX() - m.right - box.width, target.getMidY() - box.height * 0.5f);
+                break;
+            case Align::LOCATION_LEFT_OF_BOTTOMALIGN:
+                origin = Vec2(target.getMinX() - m.right - box.width, target.getMinY() + m.bottom);
+                break;
+            case Align::LOCATION_RIGHT_OF_TOPALIGN:
+                origin = Vec2(target.getMaxX() + m.left, target.getMaxY() - m.top - box.height);
+                break;
+            case Align::LOCATION_RIGHT_OF_CENTER:
+                origin = Vec2(target.getMaxX() + m.left, target.getMidY() - box.height * 0.5f);
+                break;
+            case Align::LOCATION_RIGHT_OF_BOTTOMALIGN:
+                origin = Vec2(target.getMaxX() + m.left, target.getMinY() + m.bottom);
+                break;
+            case Align::LOCATION_BELOW_LEFTALIGN:
+                origin = Vec2(target.getMinX() + m.left, target.getMinY() - m.top - box.height);
+                break;
+            case Align::LOCATION_BELOW_CENTER:
+                origin = Vec2(target.getMidX() - box.width * 0.5f, target.getMinY() - m.top - box.height);
+                break;
+            case Align::LOCATION_BELOW_RIGHTALIGN:
+                origin = Vec2(target.getMaxX() - m.right - box.width, target.getMinY() - m.top - box.height);
+                break;
         }
         detail::placeBox(widget, origin);
         state[widget] = State::DONE;

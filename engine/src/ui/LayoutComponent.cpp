@@ -70,21 +70,33 @@ void LayoutComponent::applyLayout(const Size& parentSize) {
 
     HorizontalEdge horizontal = stretchWidth_ ? HorizontalEdge::LEFT : horizontalEdge_;
     switch (horizontal) {
-    case HorizontalEdge::LEFT: position.x = leftMargin_ + toPosition.x; break;
-    case HorizontalEdge::RIGHT: position.x = parentSize.width - rightMargin_ - box.width + toPosition.x; break;
-    case HorizontalEdge::CENTER: position.x = (parentSize.width - box.width) * 0.5f + toPosition.x; break;
-    case HorizontalEdge::NONE:
-        if (percentXEnabled_) position.x = parentSize.width * percentPosition_.x;
-        break;
+        case HorizontalEdge::LEFT:
+            position.x = leftMargin_ + toPosition.x;
+            break;
+        case HorizontalEdge::RIGHT:
+            position.x = parentSize.width - rightMargin_ - box.width + toPosition.x;
+            break;
+        case HorizontalEdge::CENTER:
+            position.x = (parentSize.width - box.width) * 0.5f + toPosition.x;
+            break;
+        case HorizontalEdge::NONE:
+            if (percentXEnabled_) position.x = parentSize.width * percentPosition_.x;
+            break;
     }
     VerticalEdge vertical = stretchHeight_ ? VerticalEdge::BOTTOM : verticalEdge_;
     switch (vertical) {
-    case VerticalEdge::BOTTOM: position.y = bottomMargin_ + toPosition.y; break;
-    case VerticalEdge::TOP: position.y = parentSize.height - topMargin_ - box.height + toPosition.y; break;
-    case VerticalEdge::CENTER: position.y = (parentSize.height - box.height) * 0.5f + toPosition.y; break;
-    case VerticalEdge::NONE:
-        if (percentYEnabled_) position.y = parentSize.height * percentPosition_.y;
-        break;
+        case VerticalEdge::BOTTOM:
+            position.y = bottomMargin_ + toPosition.y;
+            break;
+        case VerticalEdge::TOP:
+            position.y = parentSize.height - topMargin_ - box.height + toPosition.y;
+            break;
+        case VerticalEdge::CENTER:
+            position.y = (parentSize.height - box.height) * 0.5f + toPosition.y;
+            break;
+        case VerticalEdge::NONE:
+            if (percentYEnabled_) position.y = parentSize.height * percentPosition_.y;
+            break;
     }
     if (position != owner->getPosition()) owner->setPosition(position);
 }

@@ -17,7 +17,9 @@ bool ListView::init() {
     return true;
 }
 
-void ListView::pushBackCustomItem(Widget* item) { insertCustomItem(item, static_cast<long>(items_.size())); }
+void ListView::pushBackCustomItem(Widget* item) {
+    insertCustomItem(item, static_cast<long>(items_.size()));
+}
 
 void ListView::insertCustomItem(Widget* item, long index) {
     if (!item || item->getParent()) return;
@@ -36,7 +38,9 @@ void ListView::removeItem(long index) {
     refreshView();
 }
 
-void ListView::removeLastItem() { removeItem(static_cast<long>(items_.size()) - 1); }
+void ListView::removeLastItem() {
+    removeItem(static_cast<long>(items_.size()) - 1);
+}
 
 void ListView::removeAllItems() {
     items_.clear();
@@ -49,7 +53,9 @@ Widget* ListView::getItem(long index) const {
     return items_.at(static_cast<std::size_t>(index));
 }
 
-long ListView::getIndex(Widget* item) const { return item ? items_.indexOf(item) : -1; }
+long ListView::getIndex(Widget* item) const {
+    return item ? items_.indexOf(item) : -1;
+}
 
 void ListView::removeChild(Node* child, bool cleanup) {
     if (auto* item = dynamic_cast<Widget*>(child)) items_.eraseObject(item);
@@ -78,7 +84,9 @@ void ListView::setDirection(Direction direction) {
     refreshView();
 }
 
-void ListView::refreshView() { forceDoLayout(); }
+void ListView::refreshView() {
+    forceDoLayout();
+}
 
 void ListView::onSizeChanged() {
     ScrollView::onSizeChanged();
@@ -108,17 +116,29 @@ void ListView::doLayout() {
         if (horizontal) {
             origin.x = cursor;
             switch (gravity_) {
-            case Gravity::TOP: origin.y = inner.height - box.height; break;
-            case Gravity::BOTTOM: origin.y = 0.0f; break;
-            default: origin.y = (inner.height - box.height) * 0.5f; break;
+                case Gravity::TOP:
+                    origin.y = inner.height - box.height;
+                    break;
+                case Gravity::BOTTOM:
+                    origin.y = 0.0f;
+                    break;
+                default:
+                    origin.y = (inner.height - box.height) * 0.5f;
+                    break;
             }
             cursor += box.width + itemsMargin_;
         } else {
             origin.y = cursor - box.height;
             switch (gravity_) {
-            case Gravity::LEFT: origin.x = 0.0f; break;
-            case Gravity::RIGHT: origin.x = inner.width - box.width; break;
-            default: origin.x = (inner.width - box.width) * 0.5f; break;
+                case Gravity::LEFT:
+                    origin.x = 0.0f;
+                    break;
+                case Gravity::RIGHT:
+                    origin.x = inner.width - box.width;
+                    break;
+                default:
+                    origin.x = (inner.width - box.width) * 0.5f;
+                    break;
             }
             cursor -= box.height + itemsMargin_;
         }

@@ -22,7 +22,9 @@ bool PageView::init() {
     return true;
 }
 
-void PageView::addPage(Widget* page) { insertPage(page, static_cast<long>(pages_.size())); }
+void PageView::addPage(Widget* page) {
+    insertPage(page, static_cast<long>(pages_.size()));
+}
 
 void PageView::insertPage(Widget* page, long index) {
     if (!page || page->getParent()) return;
@@ -32,7 +34,9 @@ void PageView::insertPage(Widget* page, long index) {
     forceDoLayout();
 }
 
-void PageView::removePage(Widget* page) { removePageAtIndex(page ? pages_.indexOf(page) : -1); }
+void PageView::removePage(Widget* page) {
+    removePageAtIndex(page ? pages_.indexOf(page) : -1);
+}
 
 void PageView::removePageAtIndex(long index) {
     Widget* page = getPage(index);
@@ -78,9 +82,13 @@ void PageView::setCurrentPageIndex(long index) {
     moveInnerContainerTo(pagePosition(currentPage_));
 }
 
-void PageView::scrollToPage(long index) { scrollToPage(index, pageTurnSeconds_); }
+void PageView::scrollToPage(long index) {
+    scrollToPage(index, pageTurnSeconds_);
+}
 
-void PageView::scrollToPage(long index, float seconds) { turnToPage(index, seconds, false); }
+void PageView::scrollToPage(long index, float seconds) {
+    turnToPage(index, seconds, false);
+}
 
 void PageView::turnToPage(long index, float seconds, bool fromTouch) {
     if (pages_.empty()) return;
@@ -92,7 +100,8 @@ void PageView::turnToPage(long index, float seconds, bool fromTouch) {
 
 void PageView::handleReleaseLogic(Touch* touch) {
     Vec2 current, previous;
-    if (calculateCurrAndPrevTouchPoints(touch, &current, &previous)) gatherTouchMove(filterByDirection(current - previous));
+    if (calculateCurrAndPrevTouchPoints(touch, &current, &previous))
+        gatherTouchMove(filterByDirection(current - previous));
     pressed_ = false;
     const float width = contentSize_.width;
     if (pages_.empty() || width <= 0.0f) {

@@ -80,11 +80,17 @@ void ScrollView::setInnerContainerSize(const Size& size) {
     refreshScrollBar();
 }
 
-const Size& ScrollView::getInnerContainerSize() const { return inner_->getContentSize(); }
+const Size& ScrollView::getInnerContainerSize() const {
+    return inner_->getContentSize();
+}
 
-void ScrollView::setInnerContainerPosition(const Vec2& position) { moveInnerContainerTo(position); }
+void ScrollView::setInnerContainerPosition(const Vec2& position) {
+    moveInnerContainerTo(position);
+}
 
-const Vec2& ScrollView::getInnerContainerPosition() const { return inner_->getPosition(); }
+const Vec2& ScrollView::getInnerContainerPosition() const {
+    return inner_->getPosition();
+}
 
 void ScrollView::onSizeChanged() {
     Layout::onSizeChanged();
@@ -93,16 +99,24 @@ void ScrollView::onSizeChanged() {
 
 // ---- bounds ----
 
-float ScrollView::rightBoundary() const { return contentSize_.width - inner_->getContentSize().width; }
+float ScrollView::rightBoundary() const {
+    return contentSize_.width - inner_->getContentSize().width;
+}
 
-float ScrollView::topBoundary() const { return contentSize_.height - inner_->getContentSize().height; }
+float ScrollView::topBoundary() const {
+    return contentSize_.height - inner_->getContentSize().height;
+}
 
 Vec2 ScrollView::filterByDirection(const Vec2& delta) const {
     switch (direction_) {
-    case Direction::NONE: return Vec2::ZERO;
-    case Direction::VERTICAL: return Vec2(0.0f, delta.y);
-    case Direction::HORIZONTAL: return Vec2(delta.x, 0.0f);
-    case Direction::BOTH: return delta;
+        case Direction::NONE:
+            return Vec2::ZERO;
+        case Direction::VERTICAL:
+            return Vec2(0.0f, delta.y);
+        case Direction::HORIZONTAL:
+            return Vec2(delta.x, 0.0f);
+        case Direction::BOTH:
+            return delta;
     }
     return delta;
 }
@@ -123,11 +137,21 @@ Vec2 ScrollView::getHowMuchOutOfBoundary(const Vec2& addition) const {
     return filterByDirection(out);
 }
 
-bool ScrollView::isOutOfBoundary() const { return getHowMuchOutOfBoundary() != Vec2::ZERO; }
-bool ScrollView::isOutOfBoundaryLeft() const { return getHowMuchOutOfBoundary().x < 0.0f; }
-bool ScrollView::isOutOfBoundaryRight() const { return getHowMuchOutOfBoundary().x > 0.0f; }
-bool ScrollView::isOutOfBoundaryTop() const { return getHowMuchOutOfBoundary().y > 0.0f; }
-bool ScrollView::isOutOfBoundaryBottom() const { return getHowMuchOutOfBoundary().y < 0.0f; }
+bool ScrollView::isOutOfBoundary() const {
+    return getHowMuchOutOfBoundary() != Vec2::ZERO;
+}
+bool ScrollView::isOutOfBoundaryLeft() const {
+    return getHowMuchOutOfBoundary().x < 0.0f;
+}
+bool ScrollView::isOutOfBoundaryRight() const {
+    return getHowMuchOutOfBoundary().x > 0.0f;
+}
+bool ScrollView::isOutOfBoundaryTop() const {
+    return getHowMuchOutOfBoundary().y > 0.0f;
+}
+bool ScrollView::isOutOfBoundaryBottom() const {
+    return getHowMuchOutOfBoundary().y < 0.0f;
+}
 
 void ScrollView::clampIntoBounds(Vec2& position) const {
     position.x = std::min(leftBoundary(), std::max(rightBoundary(), position.x));
@@ -145,9 +169,11 @@ void ScrollView::moveInnerContainerTo(const Vec2& position) {
     dispatchEvent(EventType::CONTAINER_MOVED);
     dispatchEvent(EventType::SCROLLING);
     if (position.y <= topBoundary() && before.y > topBoundary()) dispatchEvent(EventType::SCROLL_TO_TOP);
-    if (position.y >= bottomBoundary() && before.y < bottomBoundary()) dispatchEvent(EventType::SCROLL_TO_BOTTOM);
+    if (position.y >= bottomBoundary() && before.y < bottomBoundary())
+        dispatchEvent(EventType::SCROLL_TO_BOTTOM);
     if (position.x >= leftBoundary() && before.x < leftBoundary()) dispatchEvent(EventType::SCROLL_TO_LEFT);
-    if (position.x <= rightBoundary() && before.x > rightBoundary()) dispatchEvent(EventType::SCROLL_TO_RIGHT);
+    if (position.x <= rightBoundary() && before.x > rightBoundary())
+        dispatchEvent(EventType::SCROLL_TO_RIGHT);
 }
 
 void ScrollView::scrollChildren(const Vec2& delta) {
@@ -167,14 +193,30 @@ Vec2 ScrollView::percentToPosition(const Vec2& percent) const {
     return Vec2(rightBoundary() * percent.x / 100.0f, topBoundary() * (1.0f - percent.y / 100.0f));
 }
 
-void ScrollView::jumpToTop() { jumpToPercentVertical(0.0f); }
-void ScrollView::jumpToBottom() { jumpToPercentVertical(100.0f); }
-void ScrollView::jumpToLeft() { jumpToPercentHorizontal(0.0f); }
-void ScrollView::jumpToRight() { jumpToPercentHorizontal(100.0f); }
-void ScrollView::jumpToTopLeft() { jumpToPercentBothDirection(Vec2(0.0f, 0.0f)); }
-void ScrollView::jumpToTopRight() { jumpToPercentBothDirection(Vec2(100.0f, 0.0f)); }
-void ScrollView::jumpToBottomLeft() { jumpToPercentBothDirection(Vec2(0.0f, 100.0f)); }
-void ScrollView::jumpToBottomRight() { jumpToPercentBothDirection(Vec2(100.0f, 100.0f)); }
+void ScrollView::jumpToTop() {
+    jumpToPercentVertical(0.0f);
+}
+void ScrollView::jumpToBottom() {
+    jumpToPercentVertical(100.0f);
+}
+void ScrollView::jumpToLeft() {
+    jumpToPercentHorizontal(0.0f);
+}
+void ScrollView::jumpToRight() {
+    jumpToPercentHorizontal(100.0f);
+}
+void ScrollView::jumpToTopLeft() {
+    jumpToPercentBothDirection(Vec2(0.0f, 0.0f));
+}
+void ScrollView::jumpToTopRight() {
+    jumpToPercentBothDirection(Vec2(100.0f, 0.0f));
+}
+void ScrollView::jumpToBottomLeft() {
+    jumpToPercentBothDirection(Vec2(0.0f, 100.0f));
+}
+void ScrollView::jumpToBottomRight() {
+    jumpToPercentBothDirection(Vec2(100.0f, 100.0f));
+}
 
 void ScrollView::jumpToPercentVertical(float percent) {
     stopAutoScroll();
@@ -197,11 +239,15 @@ void ScrollView::jumpToPercentBothDirection(const Vec2& percent) {
     moveInnerContainerTo(position);
 }
 
-void ScrollView::scrollToTop(float seconds, bool attenuated) { scrollToPercentVertical(0.0f, seconds, attenuated); }
+void ScrollView::scrollToTop(float seconds, bool attenuated) {
+    scrollToPercentVertical(0.0f, seconds, attenuated);
+}
 void ScrollView::scrollToBottom(float seconds, bool attenuated) {
     scrollToPercentVertical(100.0f, seconds, attenuated);
 }
-void ScrollView::scrollToLeft(float seconds, bool attenuated) { scrollToPercentHorizontal(0.0f, seconds, attenuated); }
+void ScrollView::scrollToLeft(float seconds, bool attenuated) {
+    scrollToPercentHorizontal(0.0f, seconds, attenuated);
+}
 void ScrollView::scrollToRight(float seconds, bool attenuated) {
     scrollToPercentHorizontal(100.0f, seconds, attenuated);
 }
@@ -247,7 +293,9 @@ void ScrollView::startAutoScrollToDestination(const Vec2& destination, float sec
     if (autoScrollSeconds_ <= 0.0f) update(0.0f);
 }
 
-void ScrollView::stopAutoScroll() { autoScrolling_ = false; }
+void ScrollView::stopAutoScroll() {
+    autoScrolling_ = false;
+}
 
 bool ScrollView::startBounceBackIfNeeded() {
     if (!bounceEnabled_) return false;
@@ -264,11 +312,13 @@ bool ScrollView::startBounceBackIfNeeded() {
 
 void ScrollView::startInertiaScroll(const Vec2& velocity) {
     const float speed = velocity.length();
-    const float seconds = std::min(kMaxInertiaSeconds, std::max(kMinInertiaSeconds, speed / kInertiaSpeedPerSecond));
+    const float seconds =
+        std::min(kMaxInertiaSeconds, std::max(kMinInertiaSeconds, speed / kInertiaSpeedPerSecond));
     // The decelerating curve starts at three times its mean speed: this distance matches the release speed.
     Vec2 target = inner_->getPosition() + velocity * (seconds / 3.0f);
     if (bounceEnabled_) {
-        const float overX = contentSize_.width * kBounceOvershoot, overY = contentSize_.height * kBounceOvershoot;
+        const float overX = contentSize_.width * kBounceOvershoot,
+                    overY = contentSize_.height * kBounceOvershoot;
         target.x = std::min(leftBoundary() + overX, std::max(rightBoundary() - overX, target.x));
         target.y = std::min(bottomBoundary() + overY, std::max(topBoundary() - overY, target.y));
     } else {
@@ -403,46 +453,56 @@ void ScrollView::interceptTouchEvent(TouchEventType event, Widget* sender, Touch
     }
     RefPtr<ScrollView> keep(this);
     switch (event) {
-    case TouchEventType::BEGAN:
-        watchingChildTouch_ = true;
-        draggingChildTouch_ = false;
-        handlePressLogic(touch);
-        break;
-    case TouchEventType::MOVED:
-        if (!watchingChildTouch_) break;
-        if (!draggingChildTouch_) {
-            const float travelled = (touch->getLocation() - sender->getTouchBeganPosition()).length();
-            if (travelled <= kScrollThreshold) break;
-            draggingChildTouch_ = true;
-            sender->cancelTouchForScroll();
-        }
-        handleMoveLogic(touch);
-        break;
-    case TouchEventType::ENDED:
-    case TouchEventType::CANCELED:
-        if (!watchingChildTouch_) break;
-        watchingChildTouch_ = false;
-        draggingChildTouch_ = false;
-        handleReleaseLogic(touch);
-        break;
+        case TouchEventType::BEGAN:
+            watchingChildTouch_ = true;
+            draggingChildTouch_ = false;
+            handlePressLogic(touch);
+            break;
+        case TouchEventType::MOVED:
+            if (!watchingChildTouch_) break;
+            if (!draggingChildTouch_) {
+                const float travelled = (touch->getLocation() - sender->getTouchBeganPosition()).length();
+                if (travelled <= kScrollThreshold) break;
+                draggingChildTouch_ = true;
+                sender->cancelTouchForScroll();
+            }
+            handleMoveLogic(touch);
+            break;
+        case TouchEventType::ENDED:
+        case TouchEventType::CANCELED:
+            if (!watchingChildTouch_) break;
+            watchingChildTouch_ = false;
+            draggingChildTouch_ = false;
+            handleReleaseLogic(touch);
+            break;
     }
 }
 
 // ---- children ----
 
-void ScrollView::addChild(Node* child, int localZOrder, int tag) { inner_->addChild(child, localZOrder, tag); }
+void ScrollView::addChild(Node* child, int localZOrder, int tag) {
+    inner_->addChild(child, localZOrder, tag);
+}
 
 void ScrollView::addChild(Node* child, int localZOrder, const std::string& name) {
     inner_->addChild(child, localZOrder, name);
 }
 
-void ScrollView::removeChild(Node* child, bool cleanup) { inner_->removeChild(child, cleanup); }
+void ScrollView::removeChild(Node* child, bool cleanup) {
+    inner_->removeChild(child, cleanup);
+}
 
-void ScrollView::removeAllChildrenWithCleanup(bool cleanup) { inner_->removeAllChildrenWithCleanup(cleanup); }
+void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
+    inner_->removeAllChildrenWithCleanup(cleanup);
+}
 
-Node* ScrollView::getChildByTag(int tag) const { return inner_->getChildByTag(tag); }
+Node* ScrollView::getChildByTag(int tag) const {
+    return inner_->getChildByTag(tag);
+}
 
-Node* ScrollView::getChildByName(const std::string& name) const { return inner_->getChildByName(name); }
+Node* ScrollView::getChildByName(const std::string& name) const {
+    return inner_->getChildByName(name);
+}
 
 // ---- stage and drawing ----
 

@@ -34,7 +34,9 @@ void Text::setString(const std::string& text) {
     textChanged();
 }
 
-const std::string& Text::getString() const { return label_->getString(); }
+const std::string& Text::getString() const {
+    return label_->getString();
+}
 
 void Text::setFontSize(float size) {
     fontSize_ = size;
@@ -52,23 +54,31 @@ void Text::setFontName(const std::string& name) {
     textChanged();
 }
 
-void Text::setTextColor(const Color4B& color) { label_->setTextColor(color); }
+void Text::setTextColor(const Color4B& color) {
+    label_->setTextColor(color);
+}
 
-const Color4B& Text::getTextColor() const { return label_->getTextColor(); }
+const Color4B& Text::getTextColor() const {
+    return label_->getTextColor();
+}
 
 void Text::setTextHorizontalAlignment(TextHAlignment alignment) {
     label_->setHorizontalAlignment(alignment);
     textChanged();
 }
 
-TextHAlignment Text::getTextHorizontalAlignment() const { return label_->getHorizontalAlignment(); }
+TextHAlignment Text::getTextHorizontalAlignment() const {
+    return label_->getHorizontalAlignment();
+}
 
 void Text::setTextVerticalAlignment(TextVAlignment alignment) {
     label_->setVerticalAlignment(alignment);
     textChanged();
 }
 
-TextVAlignment Text::getTextVerticalAlignment() const { return label_->getVerticalAlignment(); }
+TextVAlignment Text::getTextVerticalAlignment() const {
+    return label_->getVerticalAlignment();
+}
 
 void Text::setTextAreaSize(const Size& size) {
     ignoreContentAdaptWithSize(false);
@@ -81,9 +91,13 @@ void Text::ignoreContentAdaptWithSize(bool ignore) {
     textChanged();
 }
 
-Size Text::getNaturalSize() const { return label_->getContentSize(); }
+Size Text::getNaturalSize() const {
+    return label_->getContentSize();
+}
 
-void Text::textChanged() { updateContentSizeFromNatural(); }
+void Text::textChanged() {
+    updateContentSizeFromNatural();
+}
 
 void Text::adaptParts() {
     // With a text area the label wraps and aligns inside it; otherwise it is the size of its text.

@@ -41,10 +41,14 @@ inline Vec2 boxToPosition(const Node* node) {
 }
 
 /// The node's box in its parent's coordinates.
-inline Rect boxInParent(const Node* node) { return Rect(node->getPosition() - boxToPosition(node), boxSize(node)); }
+inline Rect boxInParent(const Node* node) {
+    return Rect(node->getPosition() - boxToPosition(node), boxSize(node));
+}
 
 /// Moves the node so that its box's bottom-left corner sits at `origin`.
-inline void placeBox(Node* node, const Vec2& origin) { node->setPosition(origin + boxToPosition(node)); }
+inline void placeBox(Node* node, const Vec2& origin) {
+    node->setPosition(origin + boxToPosition(node));
+}
 
 /// True for names of font files (".ttf", ".otf"); other names are system font names.
 inline bool isFontFile(const std::string& name) {

@@ -103,7 +103,8 @@ bool Widget::containsWorldPoint(const Vec2& worldPoint) const {
 }
 
 bool Widget::hitTest(const Vec2& worldPoint) const {
-    return isAncestorsVisible() && containsWorldPoint(worldPoint) && isClippingParentContainsPoint(worldPoint);
+    return isAncestorsVisible() && containsWorldPoint(worldPoint) &&
+           isClippingParentContainsPoint(worldPoint);
 }
 
 bool Widget::isAncestorsVisible() const {
@@ -127,7 +128,8 @@ bool Widget::isClippingParentContainsPoint(const Vec2& worldPoint) const {
         } else if (const auto* clipper = dynamic_cast<const ClippingNode*>(node)) {
             const Node* stencil = clipper->getStencil();
             if (!stencil || clipper->isInverted()) continue;
-            if (!stencil->getBoundingBox().containsPoint(clipper->convertToNodeSpace(worldPoint))) return false;
+            if (!stencil->getBoundingBox().containsPoint(clipper->convertToNodeSpace(worldPoint)))
+                return false;
         }
     }
     return true;
@@ -271,7 +273,8 @@ void Widget::onSizeChanged() {
     adaptParts();
     Vector<Node*> snapshot(children_);
     for (Node* child : snapshot) {
-        if (LayoutComponent* layout = LayoutComponent::getLayoutComponent(child)) layout->applyLayout(contentSize_);
+        if (LayoutComponent* layout = LayoutComponent::getLayoutComponent(child))
+            layout->applyLayout(contentSize_);
     }
 }
 
@@ -346,7 +349,9 @@ void Widget::addPart(Node* part, std::size_t index) {
     part->updateDisplayedColor(displayedColor_);
 }
 
-void Widget::removePart(Node* part) { parts_.eraseObject(part); }
+void Widget::removePart(Node* part) {
+    parts_.eraseObject(part);
+}
 
 // ---- Node ----
 

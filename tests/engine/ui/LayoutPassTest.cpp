@@ -126,7 +126,7 @@ TEST_F(LayoutPassTest, ResizingAPanelMovesItsAnchoredChildren) {
     pinLayout->setVerticalEdge(VEdge::CENTER);
     pinLayout->setRightMargin(5);
 
-    outer->setContentSize(Size(400, 600));  // no explicit pass: widgets pass size changes down
+    outer->setContentSize(Size(400, 600)); // no explicit pass: widgets pass size changes down
     EXPECT_EQ(inner->getContentSize(), Size(200, 300));
     EXPECT_EQ(box(pin), Rect(175, 140, 20, 20));
 }
@@ -172,7 +172,8 @@ TEST_F(LayoutPassTest, RelativePanelPlacesByParentAndSibling) {
     using Align = RelativeLayoutParameter::RelativeAlign;
     Layout* root = panel(Size(400, 300));
     root->setLayoutType(Layout::Type::RELATIVE);
-    auto child = [root](const Size& size, Align align, Margin margin, const char* name, const char* relativeTo) {
+    auto child = [root](const Size& size, Align align, Margin margin, const char* name,
+                        const char* relativeTo) {
         Layout* w = panel(size);
         RelativeLayoutParameter* p = RelativeLayoutParameter::create();
         p->setAlign(align);

@@ -46,17 +46,25 @@ TEST_F(ListViewTest, ItemsLineUpWithTheMarginAndGravity) {
         const char* name;
         ScrollView::Direction direction;
         ListView::Gravity gravity;
-        std::vector<Rect> expected;  // item boxes in the inner container
+        std::vector<Rect> expected; // item boxes in the inner container
     };
     // Items 200x100, 150x50 (anchored at its middle) and 100x80 (scaled by 0.5: 50x40); margin 10.
     const Case cases[] = {
-        {"vertical centred", ScrollView::Direction::VERTICAL, ListView::Gravity::CENTER_HORIZONTAL,
+        {"vertical centred",
+         ScrollView::Direction::VERTICAL,
+         ListView::Gravity::CENTER_HORIZONTAL,
          {Rect(0, 200, 200, 100), Rect(25, 140, 150, 50), Rect(75, 90, 50, 40)}},
-        {"vertical right", ScrollView::Direction::VERTICAL, ListView::Gravity::RIGHT,
+        {"vertical right",
+         ScrollView::Direction::VERTICAL,
+         ListView::Gravity::RIGHT,
          {Rect(0, 200, 200, 100), Rect(50, 140, 150, 50), Rect(150, 90, 50, 40)}},
-        {"horizontal top", ScrollView::Direction::HORIZONTAL, ListView::Gravity::TOP,
+        {"horizontal top",
+         ScrollView::Direction::HORIZONTAL,
+         ListView::Gravity::TOP,
          {Rect(0, 200, 200, 100), Rect(210, 250, 150, 50), Rect(370, 260, 50, 40)}},
-        {"horizontal bottom", ScrollView::Direction::HORIZONTAL, ListView::Gravity::BOTTOM,
+        {"horizontal bottom",
+         ScrollView::Direction::HORIZONTAL,
+         ListView::Gravity::BOTTOM,
          {Rect(0, 0, 200, 100), Rect(210, 0, 150, 50), Rect(370, 0, 50, 40)}},
     };
     for (const Case& c : cases) {
@@ -73,12 +81,13 @@ TEST_F(ListViewTest, ItemsLineUpWithTheMarginAndGravity) {
         list->pushBackCustomItem(third);
 
         ASSERT_EQ(list->getItems().size(), 3u);
-        for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(box(list->getItem(static_cast<long>(i))), c.expected[i]) << i;
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(box(list->getItem(static_cast<long>(i))), c.expected[i]) << i;
         const Size inner = list->getInnerContainerSize();
         if (c.direction == ScrollView::Direction::HORIZONTAL) {
             EXPECT_EQ(inner, Size(420, 300));
         } else {
-            EXPECT_EQ(inner, Size(200, 300));  // 250 of items: the view's height
+            EXPECT_EQ(inner, Size(200, 300)); // 250 of items: the view's height
         }
         list->removeFromParent();
     }
@@ -104,7 +113,7 @@ TEST_F(ListViewTest, InsertRemoveAndLookUpItems) {
     list->pushBackCustomItem(a);
     list->pushBackCustomItem(c);
     list->insertCustomItem(b, 1);
-    list->pushBackCustomItem(a);  // already in: ignored
+    list->pushBackCustomItem(a); // already in: ignored
     EXPECT_EQ(list->getIndex(a), 0);
     EXPECT_EQ(list->getIndex(b), 1);
     EXPECT_EQ(list->getItem(2), c);
@@ -118,7 +127,7 @@ TEST_F(ListViewTest, InsertRemoveAndLookUpItems) {
     EXPECT_EQ(box(b).origin, Vec2(0, 0));
     EXPECT_EQ(box(c).origin, Vec2(50, 0));
 
-    c->removeFromParent();  // behind the list's back: no longer an item after the next layout
+    c->removeFromParent(); // behind the list's back: no longer an item after the next layout
     list->refreshView();
     EXPECT_EQ(list->getItems().size(), 1u);
 
@@ -146,7 +155,7 @@ TEST_F(ListViewTest, DragAcrossAnItemButtonScrollsTheListInsteadOfTapping) {
     EXPECT_EQ(recorder.phases, (std::vector<TouchType>{TouchType::BEGAN, TouchType::CANCELED}));
     EXPECT_LT(list->getInnerContainerPosition().x, -50.0f);
     frames(10);
-    EXPECT_LT(list->getInnerContainerPosition().x, -100.0f);  // still coasting
+    EXPECT_LT(list->getInnerContainerPosition().x, -100.0f); // still coasting
 }
 
 // ---- page view ----
@@ -224,7 +233,7 @@ TEST_F(PageViewTest, ReleaseSnapsToTheNearestOrFlickedPage) {
 TEST_F(PageViewTest, PagesChangeFromCode) {
     pages_->scrollToPage(2);
     EXPECT_EQ(pages_->getCurrentPageIndex(), 0);
-    frames(18);  // 0.3 s
+    frames(18); // 0.3 s
     EXPECT_EQ(pages_->getCurrentPageIndex(), 2);
     EXPECT_FLOAT_EQ(x(), -800.0f);
 

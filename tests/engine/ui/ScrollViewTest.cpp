@@ -60,7 +60,9 @@ protected:
     std::vector<Event> events_;
 };
 
-TEST_F(ScrollViewTest, StartsAtTheTopOfItsContent) { EXPECT_FLOAT_EQ(y(), kTop); }
+TEST_F(ScrollViewTest, StartsAtTheTopOfItsContent) {
+    EXPECT_FLOAT_EQ(y(), kTop);
+}
 
 TEST_F(ScrollViewTest, DragMovesTheContentWhichCoastsAndStops) {
     // 20 points a frame: 1200 points per second upwards.
@@ -101,7 +103,7 @@ TEST_F(ScrollViewTest, EndsHoldWithoutBounceAndSpringBackWithIt) {
     view_->setBounceEnabled(true);
     events_.clear();
     drag(Vec2(250, 500), Vec2(250, 400), 4);
-    EXPECT_FLOAT_EQ(y(), kTop - 50.0f);  // beyond the end the content follows at half speed
+    EXPECT_FLOAT_EQ(y(), kTop - 50.0f); // beyond the end the content follows at half speed
     EXPECT_EQ(count(Event::BOUNCE_TOP), 1);
     settle();
     EXPECT_FLOAT_EQ(y(), kTop);
@@ -124,21 +126,22 @@ TEST_F(ScrollViewTest, DragStartingOnAButtonCancelsItAndScrolls) {
     Button* button = Button::create();
     button->ignoreContentAdaptWithSize(false);
     button->setContentSize(Size(200, 100));
-    button->setPosition(Vec2(150, 1000));  // view point (150, 200): world (250, 400)
+    button->setPosition(Vec2(150, 1000)); // view point (150, 200): world (250, 400)
     view_->addChild(button);
     uitest::TouchRecorder recorder;
     button->addTouchEventListener(recorder.callback());
 
     press(Vec2(250, 400));
     frames(1);
-    move(Vec2(250, 406));  // within the threshold: still the button's
+    move(Vec2(250, 406)); // within the threshold: still the button's
     EXPECT_FLOAT_EQ(y(), kTop);
     frames(1);
     move(Vec2(250, 420));
     frames(1);
     move(Vec2(250, 440));
     release(Vec2(250, 440));
-    EXPECT_EQ(recorder.phases, (std::vector<TouchType>{TouchType::BEGAN, TouchType::MOVED, TouchType::CANCELED}));
+    EXPECT_EQ(recorder.phases,
+              (std::vector<TouchType>{TouchType::BEGAN, TouchType::MOVED, TouchType::CANCELED}));
     EXPECT_GT(y(), kTop);
     EXPECT_FALSE(button->isHighlighted());
 
@@ -151,7 +154,8 @@ TEST_F(ScrollViewTest, DragStartingOnAButtonCancelsItAndScrolls) {
     frames(1);
     move(onButton + Vec2(3, 3));
     release(onButton + Vec2(3, 3));
-    EXPECT_EQ(recorder.phases, (std::vector<TouchType>{TouchType::BEGAN, TouchType::MOVED, TouchType::ENDED}));
+    EXPECT_EQ(recorder.phases,
+              (std::vector<TouchType>{TouchType::BEGAN, TouchType::MOVED, TouchType::ENDED}));
     frames(5);
     EXPECT_FLOAT_EQ(y(), before);
 }
@@ -162,7 +166,7 @@ TEST_F(ScrollViewTest, ClippedChildIsNotHitOutsideTheView) {
     button->setContentSize(Size(200, 100));
     button->setPosition(Vec2(150, 500));
     view_->addChild(button);
-    view_->jumpToBottom();  // the button now covers world y 650..750, above the view
+    view_->jumpToBottom(); // the button now covers world y 650..750, above the view
     EXPECT_FALSE(button->hitTest(Vec2(250, 700)));
     view_->setClippingEnabled(false);
     EXPECT_TRUE(button->hitTest(Vec2(250, 700)));
@@ -206,7 +210,7 @@ TEST_F(ScrollViewTest, TimedScrollsArriveOnTimeAtConstantOrFallingSpeed) {
 
     view_->scrollToBottom(1.0f, true);
     frames(30);
-    EXPECT_GT(y(), kTop + 200.0f + 600.0f * 0.75f);  // decelerating: most of the way after half the time
+    EXPECT_GT(y(), kTop + 200.0f + 600.0f * 0.75f); // decelerating: most of the way after half the time
     frames(30);
     EXPECT_FLOAT_EQ(y(), 0.0f);
     EXPECT_EQ(count(Event::SCROLL_TO_BOTTOM), 1);
@@ -230,7 +234,7 @@ TEST_F(ScrollViewTest, ClipsItsContentToItsBox) {
     content->setContentSize(Size(300, 1200));
     view_->addChild(content);
     view_->setScrollBarEnabled(false);
-    view_->jumpToPercentVertical(50);  // the content now reaches from y -200 to 1000 on screen
+    view_->jumpToPercentVertical(50); // the content now reaches from y -200 to 1000 on screen
 
     auto red = [this](int x, int y) {
         std::vector<uint8_t> p = view()->readPixels(x, y, 1, 1);
@@ -254,7 +258,7 @@ TEST_F(ScrollViewTest, DrawsAThinScrollBarWhenEnabled) {
     };
     Director::getInstance()->drawScene();
     EXPECT_TRUE(lit(394, 550));
-    EXPECT_FALSE(lit(394, 300));  // a third of the track long: nothing near the bottom
+    EXPECT_FALSE(lit(394, 300)); // a third of the track long: nothing near the bottom
     EXPECT_FALSE(lit(380, 550));
     view_->setScrollBarEnabled(false);
     Director::getInstance()->drawScene();

@@ -80,9 +80,13 @@ void UiTest::TearDown() {
     if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
 }
 
-Scene* UiTest::scene() const { return Director::getInstance()->getRunningScene(); }
+Scene* UiTest::scene() const {
+    return Director::getInstance()->getRunningScene();
+}
 
-HeadlessGLView* UiTest::view() const { return viewSlot().get(); }
+HeadlessGLView* UiTest::view() const {
+    return viewSlot().get();
+}
 
 void UiTest::frames(int count) {
     for (int i = 0; i < count; ++i) Director::getInstance()->step(kFrame);
@@ -92,10 +96,18 @@ namespace {
 const int kFinger[] = {1};
 }
 
-void UiTest::press(const Vec2& point) { input_->touchesBegan(1, kFinger, &point); }
-void UiTest::move(const Vec2& point) { input_->touchesMoved(1, kFinger, &point); }
-void UiTest::release(const Vec2& point) { input_->touchesEnded(1, kFinger, &point); }
-void UiTest::cancel(const Vec2& point) { input_->touchesCancelled(1, kFinger, &point); }
+void UiTest::press(const Vec2& point) {
+    input_->touchesBegan(1, kFinger, &point);
+}
+void UiTest::move(const Vec2& point) {
+    input_->touchesMoved(1, kFinger, &point);
+}
+void UiTest::release(const Vec2& point) {
+    input_->touchesEnded(1, kFinger, &point);
+}
+void UiTest::cancel(const Vec2& point) {
+    input_->touchesCancelled(1, kFinger, &point);
+}
 
 void UiTest::drag(const Vec2& from, const Vec2& to, int steps) {
     press(from);

@@ -67,7 +67,7 @@ TEST_F(WidgetPictureTest, ButtonTakesItsSizeFromTheFirstPictureItHas) {
         EXPECT_EQ(static_cast<int>(log.lines().size()), c.logLines);
         EXPECT_EQ(log.count("missing-"), c.logLines);
         scene()->addChild(button);
-        Director::getInstance()->step(uitest::kFrame);  // draws: an empty button must draw nothing, safely
+        Director::getInstance()->step(uitest::kFrame); // draws: an empty button must draw nothing, safely
     }
 }
 
@@ -137,14 +137,14 @@ TEST_F(WidgetPictureTest, CheckBoxShowsItsCrossOnlyWhenSelected) {
     box->setSelected(true);
     EXPECT_TRUE(box->getRendererFrontCross()->isVisible());
     box->setEnabled(false);
-    EXPECT_TRUE(box->getRendererFrontCross()->isVisible());  // no disabled cross: the plain one stays
+    EXPECT_TRUE(box->getRendererFrontCross()->isVisible()); // no disabled cross: the plain one stays
 }
 
 TEST_F(WidgetPictureTest, ImageViewSizeFollowsItsPictureUnlessGivenOne) {
     LogCapture log;
     ImageView* image = ImageView::create(picture("image.png", 80, 20));
     EXPECT_EQ(image->getContentSize(), Size(80, 20));
-    image->setContentSize(Size(10, 10));  // ignored while content adapt is ignored
+    image->setContentSize(Size(10, 10)); // ignored while content adapt is ignored
     EXPECT_EQ(image->getContentSize(), Size(80, 20));
     image->ignoreContentAdaptWithSize(false);
     EXPECT_EQ(image->getContentSize(), Size(10, 10));
@@ -186,7 +186,7 @@ TEST_F(WidgetPictureTest, PanelDrawsItsColourUnderItsPicture) {
 
     Director::getInstance()->drawScene();
     EXPECT_TRUE(pixelIs(120, 120, Color4B(255, 0, 0, 255)));
-    EXPECT_TRUE(pixelIs(200, 200, Color4B(0, 0, 255, 255)));  // the picture sits in the middle
+    EXPECT_TRUE(pixelIs(200, 200, Color4B(0, 0, 255, 255))); // the picture sits in the middle
     EXPECT_TRUE(pixelIs(50, 50, Color4B(0, 0, 0, 255)));
 
     panel->setBackGroundColorOpacity(0);

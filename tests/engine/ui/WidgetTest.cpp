@@ -45,8 +45,15 @@ TEST_F(WidgetTest, TouchCallbackGetsEveryPhaseAndEndsOnlyInside) {
     const Vec2 inside(330, 490), outside(500, 700);
     const std::vector<PhaseCase> cases = {
         {"released inside", {inside}, inside, false, {TouchType::BEGAN, TouchType::MOVED, TouchType::ENDED}},
-        {"released outside", {outside}, outside, false, {TouchType::BEGAN, TouchType::MOVED, TouchType::CANCELED}},
-        {"out and back in", {outside, inside}, inside, false,
+        {"released outside",
+         {outside},
+         outside,
+         false,
+         {TouchType::BEGAN, TouchType::MOVED, TouchType::CANCELED}},
+        {"out and back in",
+         {outside, inside},
+         inside,
+         false,
          {TouchType::BEGAN, TouchType::MOVED, TouchType::MOVED, TouchType::ENDED}},
         {"released outside without moving", {}, outside, false, {TouchType::BEGAN, TouchType::CANCELED}},
         {"cancelled by the host", {}, inside, true, {TouchType::BEGAN, TouchType::CANCELED}},

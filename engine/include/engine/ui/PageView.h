@@ -45,7 +45,9 @@ public:
 
     void addEventListener(const PageEventCallback& callback) { pageCallback_ = callback; }
     /// The scroll events of the underlying scroll view.
-    void addScrollEventListener(const ScrollView::EventCallback& callback) { ScrollView::addEventListener(callback); }
+    void addScrollEventListener(const ScrollView::EventCallback& callback) {
+        ScrollView::addEventListener(callback);
+    }
 
     void removeChild(Node* child, bool cleanup = true) override;
     void removeAllChildrenWithCleanup(bool cleanup) override;
