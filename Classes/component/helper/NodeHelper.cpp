@@ -10,6 +10,7 @@
 #include "component/helper/detail/NodeCapture.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
+#include "engine/action/MoveBy.h"
 #include "engine/action/Sequence.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -23,6 +24,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Touch.h"
+#include "engine/layout/GUIReader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/LayoutParameter.h"
 #include "framework/FrameWorkHelper.h"
 
 using namespace engine;
@@ -45,6 +50,27 @@ bool touchInBox(Node* node, const Vec2& worldPoint) {
     Vec2 local = parent ? parent->convertToNodeSpace(worldPoint) : worldPoint;
     return node->getBoundingBox().containsPoint(local);
 }
+
+// Gives `callback` to each child that `takes` accepts, walking on below the others.
+template <typename Takes>
+void wireChildren(Node* root, const ui::Widget::TouchCallback& callback, Takes takes) {
+    if (!root) return;
+    for (Node* child : Vector<Node*>(root->getChildren())) {
+        if (ui::Widget* widget = takes(child)) {
+            widget->addTouchEventListener(callback);
+        } else {
+            wireChildren(child, callback, takes);
+        }
+    }
+}
+
+ui::LayoutParameter* layoutParameterOf(ui::Widget* widget) {
+    if (!widget->getLayoutParameter()) widget->setLayoutParameter(ui::LayoutParameter::create());
+    return widget->getLayoutParameter();
+}
+
+float keptOr(float value, float current) { return value == NodeHelper::kKeepMargin ? current : value; }
+float addedOrZero(float value) { return value == NodeHelper::kKeepMargin ? 0.0f : value; }
 
 } // namespace
 
@@ -123,6 +149,64 @@ LayerColor* NodeHelper::createLayerColor(const Rect& rect, const Color4B& color)
     layer->setAnchorPoint(Vec2(0.5f, 0.5f));
     layer->setPosition(rect.origin);
     return layer;
+}
+
+// ---- widgets from layout files ----
+
+ui::Widget* NodeHelper::findViewByName(Node* root, const std::string& name, const WidgetTouchCallback& callback) {
+    ui::Widget* widget = ui::Helper::seekWidgetByName(root, name);
+    if (widget && callback) widget->addTouchEventListener(callback);
+    return widget;
+}
+
+void NodeHelper::addWidgetEvent(ui::Widget* root, const std::string& name, const WidgetTouchCallback& callback) {
+    ui::Widget* widget = findViewByName(root, name);
+    if (!widget) {
+        ENGINE_LOG_WARN(kTag, "addWidgetEvent: no widget named %s", name.c_str());
+        return;
+    }
+    widget->addTouchEventListener(callback);
+}
+
+ui::Widget* NodeHelper::loadWidgetFromJson(const std::string& file) { return GUIReader::widgetFromJsonFile(file); }
+
+void NodeHelper::setWidgetsEvent(Node* root, const WidgetTouchCallback& callback) {
+    wireChildren(root, callback, [](Node* child) { return dynamic_cast<ui::Widget*>(child); });
+}
+
+void NodeHelper::setButtonsEvent(Node* root, const WidgetTouchCallback& callback) {
+    wireChildren(root, callback, [](Node* child) -> ui::Widget* { return dynamic_cast<ui::Button*>(child); });
+}
+
+void NodeHelper::widgetMarginTo(ui::Widget* widget, float left, float top, float right, float bottom) {
+    if (!widget) return;
+    ui::LayoutParameter* parameter = layoutParameterOf(widget);
+    const ui::Margin& m = parameter->getMargin();
+    parameter->setMargin(ui::Margin(keptOr(left, m.left), keptOr(top, m.top), keptOr(right, m.right),
+                                    keptOr(bottom, m.bottom)));
+}
+
+void NodeHelper::widgetMarginBy(ui::Widget* widget, float left, float top, float right, float bottom) {
+    if (!widget) return;
+    ui::LayoutParameter* parameter = layoutParameterOf(widget);
+    const ui::Margin& m = parameter->getMargin();
+    parameter->setMargin(ui::Margin(m.left + addedOrZero(left), m.top + addedOrZero(top),
+                                    m.right + addedOrZero(right), m.bottom + addedOrZero(bottom)));
+}
+
+ActionInterval* NodeHelper::widgetMoveBy(ui::Widget* widget, float seconds, const Vec2& offset) {
+    if (!widget) return nullptr;
+    const ui::Margin& m = layoutParameterOf(widget)->getMargin();
+    ui::Margin target(m.left + offset.x, m.top - offset.y, m.right - offset.x, m.bottom + offset.y);
+    Vec2 remaining = offset;
+    if (seconds == 0.0f) {
+        layoutParameterOf(widget)->setMargin(target);
+        widget->setPosition(widget->getPosition() + offset);
+        remaining = Vec2(0, 0);
+    }
+    RefPtr<ui::Widget> keep(widget);
+    return Sequence::create(MoveBy::create(seconds, remaining),
+                            CallFunc::create([keep, target] { layoutParameterOf(keep.get())->setMargin(target); }));
 }
 
 // ---- node geometry ----

@@ -9,8 +9,10 @@
 #include "engine/core/Rect.h"
 #include "engine/core/Vector.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Widget.h"
 
 namespace engine {
+class ActionInterval;
 class Event;
 class LayerColor;
 class RenderTexture;
@@ -51,11 +53,14 @@ public:
     };
 
     using NodeEventCallback = std::function<void(_EventParams)>;
+    using WidgetTouchCallback = engine::ui::Widget::TouchCallback;
 
     /// Tag of the lock layer (shared with UtilSet's lock).
     static constexpr int kLockTag = 34817;
     /// Local and global z of the lock layer and the debug overlays.
     static constexpr int kTopZ = 65534;
+    /// A margin argument that leaves that margin as it is.
+    static constexpr float kKeepMargin = -32768.0f;
 
     static NodeHelper* getInstance();
 
@@ -79,6 +84,34 @@ public:
     /// A colour layer of the rectangle's size whose centre sits on the rectangle's origin (set the anchor
     /// to (0, 0) to cover the rectangle).
     engine::LayerColor* createLayerColor(const engine::Rect& rect, const engine::Color4B& color);
+
+    // ---- widgets from layout files ----
+    /// The first widget named `name` in the subtree of `root` (root included), or null; a non-empty
+    /// `callback` becomes its touch listener.
+    engine::ui::Widget* findViewByName(engine::Node* root, const std::string& name,
+                                       const WidgetTouchCallback& callback = nullptr);
+    /// The same steps, the result as `T` (a widget type): null when the widget found is of another type,
+    /// which still gets the callback.
+    template <typename T>
+    T* findViewByName(engine::Node* root, const std::string& name, const WidgetTouchCallback& callback = nullptr) {
+        return dynamic_cast<T*>(findViewByName(root, name, callback));
+    }
+    /// Sets `callback` as the touch listener of the widget `name` under `root`; a missing name is logged.
+    void addWidgetEvent(engine::ui::Widget* root, const std::string& name, const WidgetTouchCallback& callback);
+    /// The widget tree of an older widget file (".json"); null with one log line when it cannot be read.
+    engine::ui::Widget* loadWidgetFromJson(const std::string& file);
+    /// Gives `callback` to every widget (every button) met walking down from `root`'s children; the
+    /// children of a widget (button) that got it are not visited. Null does nothing.
+    void setWidgetsEvent(engine::Node* root, const WidgetTouchCallback& callback);
+    void setButtonsEvent(engine::Node* root, const WidgetTouchCallback& callback);
+    /// Sets the margins of the widget's layout parameter (made when it has none); kKeepMargin keeps one.
+    void widgetMarginTo(engine::ui::Widget* widget, float left, float top, float right, float bottom);
+    /// Adds to the margins; kKeepMargin counts as 0.
+    void widgetMarginBy(engine::ui::Widget* widget, float left, float top, float right, float bottom);
+    /// An action for the widget: a move by `offset` over `seconds`, then margins that keep it there (left
+    /// and bottom grow by the offset, right and top shrink). With 0 seconds the widget moves and takes the
+    /// margins at once, and the action changes nothing more. Null for a null widget.
+    engine::ActionInterval* widgetMoveBy(engine::ui::Widget* widget, float seconds, const engine::Vec2& offset);
 
     // ---- node geometry ----
     void setPositionBy(engine::Node* node, float dx, float dy);

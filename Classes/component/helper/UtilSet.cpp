@@ -14,6 +14,8 @@
 #include "engine/scene/EventListener.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/scene/Touch.h"
+#include "engine/ui/Button.h"
 
 using namespace engine;
 
@@ -70,6 +72,57 @@ void UtilSet::delayInvoked(float seconds, const std::function<void(float)>& call
     if (!callback) return;
     // Made unpaused for the reason NodeHelper::delayInvoked gives.
     Director::getInstance()->getScheduler()->schedule(callback, this, 0.0f, 0, seconds, false, key);
+}
+
+// ---- touch events and widgets ----
+
+void UtilSet::setNodeEvent(Node* node, EventDispatcher* dispatcher, const Vec2&, bool move,
+                           const NodeTouchCallback& callback) {
+    if (!node || !callback) {
+        ENGINE_LOG_WARN(kTag, "setNodeEvent: a node and a callback are needed");
+        return;
+    }
+    using Phase = ui::Widget::TouchEventType;
+    EventListenerTouchOneByOne* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [node, callback](Touch* touch, Event*) {
+        if (!nodeHelper()->isAncestorsVisible(node)) return false;
+        Node* parent = node->getParent();
+        Vec2 at = parent ? parent->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
+        if (!node->getBoundingBox().containsPoint(at)) return false;
+        callback(node, Phase::BEGAN);
+        return true;
+    };
+    listener->onTouchMoved = [node, move, callback](Touch* touch, Event*) {
+        if (move) node->setPosition(node->getPosition() + touch->getDelta());
+        callback(node, Phase::MOVED);
+    };
+    listener->onTouchEnded = [node, callback](Touch*, Event*) { callback(node, Phase::ENDED); };
+    listener->onTouchCancelled = [node, callback](Touch*, Event*) { callback(node, Phase::CANCELED); };
+    if (!dispatcher) dispatcher = node->getEventDispatcher();
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, node);
+}
+
+void UtilSet::addNodeEvent(Node* node, EventDispatcher* dispatcher, const NodeTouchCallback& callback) {
+    setNodeEvent(node, dispatcher, Vec2(0, 0), false, callback);
+}
+
+void UtilSet::addNodeMoveEvent(Node* node, EventDispatcher* dispatcher, const NodeTouchCallback& callback) {
+    setNodeEvent(node, dispatcher, Vec2(0, 0), true, callback);
+}
+
+ui::Button* UtilSet::findViewByName(Node* root, const std::string& name, const WidgetTouchCallback& callback) {
+    return nodeHelper()->findViewByName<ui::Button>(root, name, callback);
+}
+
+ui::Widget* UtilSet::loadWidgetFromJson(const std::string& file) { return nodeHelper()->loadWidgetFromJson(file); }
+
+void UtilSet::setWidgetsEvent(Node* root, const WidgetTouchCallback& callback) {
+    nodeHelper()->setWidgetsEvent(root, callback);
+}
+
+void UtilSet::setButtonsEvent(Node* root, const WidgetTouchCallback& callback) {
+    nodeHelper()->setButtonsEvent(root, callback);
 }
 
 // ---- random numbers ----

@@ -8,10 +8,15 @@
 #include "component/helper/NodeHelper.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
+#include "engine/ui/Widget.h"
 
 namespace engine {
+class EventDispatcher;
 class Node;
 class RenderTexture;
+namespace ui {
+class Button;
+}
 } // namespace engine
 
 /// The cover's and the design scenes' helper: a stacking screen lock, captures of several nodes, delayed
@@ -20,6 +25,9 @@ class RenderTexture;
 class UtilSet : public engine::Ref {
 public:
     using kDate = NodeHelper::kDate;
+    /// A touch phase on a node, numbered as the widget kit's.
+    using NodeTouchCallback = std::function<void(engine::Node*, engine::ui::Widget::TouchEventType)>;
+    using WidgetTouchCallback = engine::ui::Widget::TouchCallback;
 
     /// Tag of every lock layer (the same as NodeHelper's lock); z order of the lock layers.
     static constexpr int kLockTag = NodeHelper::kLockTag;
@@ -42,6 +50,23 @@ public:
     /// Runs `callback` once after `seconds` with the scheduler's elapsed time, under the key "di_key<n>"
     /// (n counts the calls of the run from 0).
     void delayInvoked(float seconds, const std::function<void(float)>& callback);
+
+    // ---- touch events and widgets ----
+    /// Every phase of each touch that begins while `node` and its ancestors are visible and inside its
+    /// bounding box, always swallowed; with `move` the node follows the finger. The listener goes on
+    /// `dispatcher` (the director's when null) at the node's scene-graph priority; `offset` is not used.
+    void setNodeEvent(engine::Node* node, engine::EventDispatcher* dispatcher, const engine::Vec2& offset,
+                      bool move, const NodeTouchCallback& callback);
+    void addNodeEvent(engine::Node* node, engine::EventDispatcher* dispatcher, const NodeTouchCallback& callback);
+    void addNodeMoveEvent(engine::Node* node, engine::EventDispatcher* dispatcher,
+                          const NodeTouchCallback& callback);
+    /// The button named `name` under `root`, or null. A widget of that name gets a non-empty `callback`
+    /// as its touch listener even when it is no button.
+    engine::ui::Button* findViewByName(engine::Node* root, const std::string& name,
+                                       const WidgetTouchCallback& callback = nullptr);
+    engine::ui::Widget* loadWidgetFromJson(const std::string& file);
+    void setWidgetsEvent(engine::Node* root, const WidgetTouchCallback& callback);
+    void setButtonsEvent(engine::Node* root, const WidgetTouchCallback& callback);
 
     // ---- random numbers ----
     bool percentToDo(float fraction) const;
