@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "component/helper/GameData.h"
+#include "framework/LoadingLayerBase.h"
+#include "game/scene/GameSceneTest.h"
+#include "scene/BagScene.h"
+#include "scene/CardScene.h"
+#include "scene/DressUpScene.h"
+#include "scene/HomeScene.h"
+#include "scene/LoadingScene.h"
+#include "scene/MapScene.h"
+#include "scene/PhotoScene.h"
+#include "scene/SceneController.h"
+#include "scene/SceneEnterController.h"
+#include "scene/TailorScene.h"
+
+namespace {
+
+using Operation = void (SceneEnterController::*)();
+using Arrived = bool (*)(engine::Scene*);
+
+struct OperationCase {
+    const char* name;
+    Operation operation;
+    int rateUsStep;
+    bool interstitial;
+    Arrived arrived;
+};
+
+std::ostream& operator<<(std::ostream& out, const OperationCase& c) {
+    return out << c.name;
+}
+
+using gametest::GameSceneTest;
+
+const OperationCase kOperations[] = {
+    {"enterHomeSceneWithCrossPromo", &SceneEnterController::enterHomeSceneWithCrossPromo, 0, true,
+     &gametest::holds<HomeScene>},
+    {"enterHomeScene", &SceneEnterController::enterHomeScene, 0, false, &gametest::holds<HomeScene>},
+    {"enterMapScene", &SceneEnterController::enterMapScene, 0, false, &gametest::holds<MapScene>},
+    {"enterMapSceneWithAds", &SceneEnterController::enterMapSceneWithAds, 0, true,
+     &gametest::holds<MapScene>},
+    {"enterTailorSceneWithCross", &SceneEnterController::enterTailorSceneWithCross, 1, true,
+     &gametest::holds<TailorScene>},
+    {"enterBagSceneWithCross", &SceneEnterController::enterBagSceneWithCross, 1, true,
+     &gametest::holds<BagScene>},
+    {"enterDressSceneWithCross", &SceneEnterController::enterDressSceneWithCross, 1, true,
+     &gametest::holds<DressUpScene>},
+    {"enterCardSceneWithCross", &SceneEnterController::enterCardSceneWithCross, 1, true,
+     &gametest::holds<CardScene>},
+    {"enterPhotoSceneWithCross", &SceneEnterController::enterPhotoSceneWithCross, 1, true,
+     &gametest::holds<PhotoScene>},
+    {"enterTailorScene", &SceneEnterController::enterTailorScene, 1, false, &gametest::holds<TailorScene>},
+    {"enterBagScene", &SceneEnterController::enterBagScene, 1, false, &gametest::holds<BagScene>},
+    {"enterDressScene", &SceneEnterController::enterDressScene, 1, false, &gametest::holds<DressUpScene>},
+    {"enterCardScene", &SceneEnterController::enterCardScene, 1, false, &gametest::holds<CardScene>},
+    {"enterPhotoScene", &SceneEnterController::enterPhotoScene, 1, false, &gametest::holds<PhotoScene>},
+};
+
+class SceneEnterOperationTest : public GameSceneTest, public ::testing::WithParamInterface<OperationCase> {};
+
+TEST_P(SceneEnterOperationTest, CountsAsTheTableSaysAndArrivesThroughTheLoadingScene) {
+    const OperationCase& c = GetParam();
+    start(MapScene::scene());
+    GameData* data = GameData::getInstance();
+    data->setRateUsTime(7);
+
+    (SingleTon<SceneEnterController>::getInstance()->*c.operation)();
+    EXPECT_EQ(data->getRateUsTime(), 7 + c.rateUsStep) << "counted before the change starts";
+    ASSERT_NE(LoadingLayerBase::getAdInstance(), nullptr);
+    EXPECT_EQ(LoadingLayerBase::getAdInstance()->isShowAd(), c.interstitial);
+
+    ASSERT_TRUE(runUntil([this] { return runningIs<LoadingScene>(); }, 1.5f));
+    ASSERT_TRUE(runUntil([&] { return c.arrived(running()); }, 8.0f));
+    EXPECT_EQ(data->getRateUsTime(), 7 + c.rateUsStep);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SceneEnterOperationTest, ::testing::ValuesIn(kOperations),
+                         [](const ::testing::TestParamInfo<OperationCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+class SceneEnterControllerTest : public GameSceneTest {};
+
+TEST_F(SceneEnterControllerTest, TheGuideSceneChangesNothing) {
+    start(MapScene::scene());
+    engine::Scene* map = running();
+    GameData::getInstance()->setRateUsTime(3);
+    SingleTon<SceneEnterController>::getInstance()->enterGuideScene();
+    runFor(3.0f);
+    EXPECT_EQ(running(), map);
+    EXPECT_EQ(GameData::getInstance()->getRateUsTime(), 3);
+}
+
+TEST_F(SceneEnterControllerTest, TheMapsButtonsAndTheBackButtonTravelThroughTheLoadingScene) {
+    start(MapScene::scene());
+    GameData::getInstance()->setRateUsTime(0);
+    tapNode(findVisible("tailor"));
+    ASSERT_TRUE(runUntil([this] { return runningIs<LoadingScene>(); }, 1.5f));
+    ASSERT_TRUE(runUntil([this] { return runningIs<TailorScene>(); }, 8.0f));
+    EXPECT_EQ(GameData::getInstance()->getRateUsTime(), 1);
+
+    runFor(0.2f);
+    tapNode(findVisible("btn_back"));
+    ASSERT_TRUE(runUntil([this] { return runningIs<LoadingScene>(); }, 1.5f));
+    ASSERT_TRUE(runUntil([this] { return runningIs<MapScene>(); }, 8.0f));
+    EXPECT_EQ(GameData::getInstance()->getRateUsTime(), 1) << "going back to the map is not counted";
+}
+
+} // namespace
