@@ -6,6 +6,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/ComAudio.h"
+#include "engine/layout/GUIReader.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
@@ -83,7 +84,7 @@ bool StudioLayer::initWithCSBFile(const std::string& layoutFile) {
 
 bool StudioLayer::initWithFile(const std::string& widgetFile) {
     if (!CFLayer::init()) return false;
-    engine::Node* root = engine::LayoutLoader::createNode(widgetFile);
+    engine::Node* root = engine::GUIReader::widgetFromJsonFile(widgetFile);
     if (root != nullptr) {
         root_ = root;
         addToUILayer(root, kRootZ, kRootTag);
