@@ -14,7 +14,9 @@ int FileUtility::getImgFileCount(const std::string& folder) {
     return VMQInternalLibManager::getInstance()->listAssetFiles(folder);
 }
 
-std::string FileUtility::getStoragePath() { return VMQInternalLibManager::getInstance()->getSDCardPath(); }
+std::string FileUtility::getStoragePath() {
+    return VMQInternalLibManager::getInstance()->getSDCardPath();
+}
 
 bool FileUtility::createDirectory(const char* path) {
     if (!path || !*path) return false;

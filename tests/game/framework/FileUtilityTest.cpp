@@ -1,13 +1,11 @@
-#include "framework/FileUtility.h"
-
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
 
 #include "engine/platform/TempDir.h"
+#include "framework/FileUtility.h"
 #include "framework/VMQFileUtility.h"
 
 namespace {
@@ -21,10 +19,12 @@ bool exists(const std::string& path) {
 
 TEST(FileUtilityTest, DirectoryPartOfAPath) {
     const std::pair<std::string, std::string> cases[] = {
-        {"", ""},          {"name", "name"},          {"a/b", "a"},   {"/x", "/"},
-        {"/", "/"},        {"/dir/sub/file", "/dir/sub"}, {"a/b/", "a/b"}, {"./f", "."},
+        {"", ""},        {"name", "name"}, {"a/b", "a"},
+        {"/x", "/"},     {"/", "/"},       {"/dir/sub/file", "/dir/sub"},
+        {"a/b/", "a/b"}, {"./f", "."},
     };
-    for (const auto& [path, directory] : cases) EXPECT_EQ(FileUtility::getFileDirectory(path), directory) << path;
+    for (const auto& [path, directory] : cases)
+        EXPECT_EQ(FileUtility::getFileDirectory(path), directory) << path;
 }
 
 TEST(FileUtilityTest, JoinsPathsWithOneSlash) {
