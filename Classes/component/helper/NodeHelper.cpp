@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cinttypes>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <memory>
 
 #include "component/helper/HelperReport.h"
 #include "component/helper/detail/NodeCapture.h"
@@ -12,11 +16,17 @@
 #include "engine/action/DelayTime.h"
 #include "engine/action/MoveBy.h"
 #include "engine/action/Sequence.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureAnimation.h"
+#include "engine/armature/Bone.h"
+#include "engine/armature/BoneData.h"
+#include "engine/armature/Skin.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/draw/LayerColor.h"
 #include "engine/draw/RenderTexture.h"
 #include "engine/draw/Sprite.h"
+#include "engine/layout/GUIReader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
@@ -24,9 +34,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Touch.h"
-#include "engine/layout/GUIReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutParameter.h"
 #include "framework/FrameWorkHelper.h"
 
@@ -39,7 +49,9 @@ constexpr const char* kMinAboveMax = "最小值大于最大值错误";
 constexpr int kUtcPlus8 = 8;
 const Color4B kDebugYellow(255, 255, 0, 160);
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 // Days before each month in a common year.
 constexpr int kMonthStarts[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
@@ -69,8 +81,12 @@ ui::LayoutParameter* layoutParameterOf(ui::Widget* widget) {
     return widget->getLayoutParameter();
 }
 
-float keptOr(float value, float current) { return value == NodeHelper::kKeepMargin ? current : value; }
-float addedOrZero(float value) { return value == NodeHelper::kKeepMargin ? 0.0f : value; }
+float keptOr(float value, float current) {
+    return value == NodeHelper::kKeepMargin ? current : value;
+}
+float addedOrZero(float value) {
+    return value == NodeHelper::kKeepMargin ? 0.0f : value;
+}
 
 } // namespace
 
@@ -153,13 +169,15 @@ LayerColor* NodeHelper::createLayerColor(const Rect& rect, const Color4B& color)
 
 // ---- widgets from layout files ----
 
-ui::Widget* NodeHelper::findViewByName(Node* root, const std::string& name, const WidgetTouchCallback& callback) {
+ui::Widget* NodeHelper::findViewByName(Node* root, const std::string& name,
+                                       const WidgetTouchCallback& callback) {
     ui::Widget* widget = ui::Helper::seekWidgetByName(root, name);
     if (widget && callback) widget->addTouchEventListener(callback);
     return widget;
 }
 
-void NodeHelper::addWidgetEvent(ui::Widget* root, const std::string& name, const WidgetTouchCallback& callback) {
+void NodeHelper::addWidgetEvent(ui::Widget* root, const std::string& name,
+                                const WidgetTouchCallback& callback) {
     ui::Widget* widget = findViewByName(root, name);
     if (!widget) {
         ENGINE_LOG_WARN(kTag, "addWidgetEvent: no widget named %s", name.c_str());
@@ -168,7 +186,9 @@ void NodeHelper::addWidgetEvent(ui::Widget* root, const std::string& name, const
     widget->addTouchEventListener(callback);
 }
 
-ui::Widget* NodeHelper::loadWidgetFromJson(const std::string& file) { return GUIReader::widgetFromJsonFile(file); }
+ui::Widget* NodeHelper::loadWidgetFromJson(const std::string& file) {
+    return GUIReader::widgetFromJsonFile(file);
+}
 
 void NodeHelper::setWidgetsEvent(Node* root, const WidgetTouchCallback& callback) {
     wireChildren(root, callback, [](Node* child) { return dynamic_cast<ui::Widget*>(child); });
@@ -205,8 +225,145 @@ ActionInterval* NodeHelper::widgetMoveBy(ui::Widget* widget, float seconds, cons
         remaining = Vec2(0, 0);
     }
     RefPtr<ui::Widget> keep(widget);
-    return Sequence::create(MoveBy::create(seconds, remaining),
-                            CallFunc::create([keep, target] { layoutParameterOf(keep.get())->setMargin(target); }));
+    return Sequence::create(MoveBy::create(seconds, remaining), CallFunc::create([keep, target] {
+                                layoutParameterOf(keep.get())->setMargin(target);
+                            }));
+}
+
+// ---- armatures ----
+
+void NodeHelper::addBoneEvent(Node* parent, Armature* armature, const std::string& boneName,
+                              const NodeEventCallback& callback) {
+    Bone* bone = armature ? armature->getBone(boneName) : nullptr;
+    if (!bone) {
+        HELPER_REPORT(kTag, "The Bone is nullptr");
+        return;
+    }
+    Node* display = bone->getDisplayRenderNode();
+    if (!parent || !display) {
+        ENGINE_LOG_WARN(kTag, "addBoneEvent: bone %s has no display or no parent to hold its area",
+                        boneName.c_str());
+        return;
+    }
+    Size size = display->getContentSize();
+    Vec2 centre =
+        bone->getDisplayNodeToWorldTransform().transformPoint(Vec2(size.width * 0.5f, size.height * 0.5f));
+    Node* area = Node::create();
+    area->setName(boneName);
+    area->setAnchorPoint(Vec2(0.5f, 0.5f));
+    area->setContentSize(size);
+    area->setPosition(centre);
+    area->setScale(bone->getBoneData()->scaleX(), bone->getBoneData()->scaleY());
+    parent->addChild(area);
+    setNodeEvent(area, false, callback, true);
+}
+
+void NodeHelper::changeBoneSkin(Node* root, const std::string& childName, const std::string& grandchildName,
+                                const std::string& picture) {
+    Node* child = root ? root->getChildByName(childName) : nullptr;
+    auto* image = dynamic_cast<ui::ImageView*>(child ? child->getChildByName(grandchildName) : nullptr);
+    if (image) image->loadTexture(picture, ui::TextureResType::LOCAL);
+}
+
+void NodeHelper::changeBoneSkin(Armature* armature, const std::string& boneName, const std::string& picture) {
+    changeBoneSkin(armature, boneName, Sprite::create(picture));
+}
+
+void NodeHelper::changeBoneSkin(Armature* armature, const std::string& boneName, Sprite* sprite) {
+    if (!armature) {
+        HELPER_REPORT(kTag, "The Armature is nullptr");
+        return;
+    }
+    Bone* bone = armature->getBone(boneName);
+    if (!bone) return;
+    bone->changeDisplayWithIndex(0, true);
+    if (auto* skin = dynamic_cast<Skin*>(bone->getDisplay(0))) {
+        if (sprite) skin->setSpriteFrame(sprite->getSpriteFrame());
+        return;
+    }
+    if (!sprite) return;
+    bone->addDisplay(sprite, 0);
+    bone->changeDisplayWithIndex(0, true);
+}
+
+namespace {
+
+void setBoneOpacity(Armature* armature, const std::string& boneName, uint8_t opacity) {
+    if (!armature) {
+        ENGINE_LOG_WARN(kTag, "Armature can not be nullptr!");
+        return;
+    }
+    Bone* bone = armature->getBone(boneName);
+    Node* display = bone ? bone->getDisplayRenderNode() : nullptr;
+    if (display) display->setOpacity(opacity);
+}
+
+} // namespace
+
+void NodeHelper::hideBone(Armature* armature, const std::string& boneName) {
+    setBoneOpacity(armature, boneName, 0);
+}
+
+void NodeHelper::showBone(Armature* armature, const std::string& boneName) {
+    setBoneOpacity(armature, boneName, 255);
+}
+
+void NodeHelper::setBonesBlendFuncAlpha(Armature* armature) {
+    if (!armature) return;
+    for (Bone* bone : armature->getBones()) bone->setBlendFunc(BlendFunc::ALPHA_PREMULTIPLIED);
+}
+
+void NodeHelper::changeSkinWithScale(Armature* armature, const std::string& boneName, Node* node,
+                                     float scale) {
+    Bone* bone = armature ? armature->getBone(boneName) : nullptr;
+    if (!bone || !node) return;
+    const BoneData* data = bone->getBoneData();
+    node->setPosition(Vec2(data->x(), data->y()) * (1.0f - scale));
+    bone->addDisplay(node, 0);
+    bone->changeDisplayWithIndex(0, true);
+}
+
+void NodeHelper::sequenceAniamtions(Armature* armature, const char* first, ...) {
+    std::vector<std::string> clips;
+    if (first) clips.emplace_back(first);
+    va_list args;
+    va_start(args, first);
+    for (const char* name = first; name;) {
+        name = va_arg(args, const char*);
+        if (!name || std::strcmp(name, kSequenceEnd) == 0) break;
+        clips.emplace_back(name);
+    }
+    va_end(args);
+    sequenceAniamtions(armature, clips);
+}
+
+void NodeHelper::sequenceAniamtions(Armature* armature, const std::vector<std::string>& clips) {
+    if (!armature || clips.empty()) return;
+    // The queue lives in this armature's callback, so each armature plays only its own clips.
+    struct Queue {
+        std::deque<std::string> pending;
+        std::string current;
+    };
+    auto queue = std::make_shared<Queue>();
+    queue->current = clips.front();
+    queue->pending.assign(clips.begin() + 1, clips.end());
+
+    ArmatureAnimation* animation = armature->getAnimation();
+    animation->setMovementEventCallFunc(
+        [queue](Armature* target, MovementEventType type, const std::string& name) {
+            ENGINE_LOG_INFO(kTag, "%s = %s, t = %d, size = %d", name.c_str(), queue->current.c_str(),
+                            static_cast<int>(type), static_cast<int>(queue->pending.size()));
+            if (type == MovementEventType::COMPLETE && name == queue->current && !queue->pending.empty()) {
+                queue->current = queue->pending.front();
+                queue->pending.pop_front();
+                target->getAnimation()->play(queue->current);
+            } else if (queue->pending.empty()) {
+                queue->current.clear();
+                // The animation calls a copy of its callback, so dropping it here is safe.
+                target->getAnimation()->setMovementEventCallFunc(nullptr);
+            }
+        });
+    animation->play(queue->current);
 }
 
 // ---- node geometry ----
@@ -287,8 +444,8 @@ std::string NodeHelper::delayInvoked(float seconds, const std::function<void()>&
     }
     // Not created paused even while the director is paused: a paused director already holds every entry,
     // and a first entry made paused would leave this helper's entries paused for the rest of the run.
-    Director::getInstance()->getScheduler()->schedule([callback](float) { callback(); }, this, 0.0f, 0, seconds,
-                                                      false, key);
+    Director::getInstance()->getScheduler()->schedule([callback](float) { callback(); }, this, 0.0f, 0,
+                                                      seconds, false, key);
     return key;
 }
 
@@ -313,7 +470,8 @@ float NodeHelper::randomF(float min, float max, int decimals) const {
     }
     decimals = std::clamp(decimals, 0, 6);
     double factor = std::pow(10.0, decimals);
-    // Steps of 1/factor from min that stay at or below max; a little slack absorbs float error in the product.
+    // Steps of 1/factor from min that stay at or below max; a little slack absorbs float error in the
+    // product.
     long long steps = static_cast<long long>(std::floor((static_cast<double>(max) - min) * factor + 1e-6));
     double value = min + static_cast<double>(std::rand() % (steps + 1)) / factor;
     return std::min(static_cast<float>(value), max);
@@ -336,7 +494,9 @@ int64_t NodeHelper::currentTimeMillis() const {
     return static_cast<int64_t>(now.seconds) * 1000 + now.microseconds / 1000;
 }
 
-std::string NodeHelper::currentTimeMillisString() const { return atos(currentTimeMillis()); }
+std::string NodeHelper::currentTimeMillisString() const {
+    return atos(currentTimeMillis());
+}
 
 std::string NodeHelper::atos(int64_t value) const {
     char text[24];
@@ -344,7 +504,9 @@ std::string NodeHelper::atos(int64_t value) const {
     return text;
 }
 
-NodeHelper::kDate NodeHelper::currentTimeDate() const { return convertToDate(currentTimeMillis(), kUtcPlus8); }
+NodeHelper::kDate NodeHelper::currentTimeDate() const {
+    return convertToDate(currentTimeMillis(), kUtcPlus8);
+}
 
 NodeHelper::kDate NodeHelper::convertToDate(int64_t millis, int hourOffset) const {
     // Whole seconds rounded down, so an instant before 1970 falls in the second that holds it.
@@ -366,8 +528,8 @@ std::string NodeHelper::convertToDateFormat(const kDate& date, const char* forma
     char text[64];
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    int written = std::snprintf(text, sizeof text, format, date.year, date.month, date.day, date.hour, date.minute,
-                                date.second);
+    int written = std::snprintf(text, sizeof text, format, date.year, date.month, date.day, date.hour,
+                                date.minute, date.second);
 #pragma GCC diagnostic pop
     return written < 0 ? std::string() : std::string(text);
 }
@@ -424,7 +586,8 @@ void NodeHelper::debugEnter(const Vec2& position, Node* node, const std::functio
     LayerColor* square = createLayerColor(Rect(position, Size(100, 100)), kDebugYellow);
     node->addChild(square, kTopZ);
     addNodeEvent(square, [this, square, callback](_EventParams params) {
-        if (params.isTouchEnded() && callback && isPointInNode(params.touch->getLocation(), square)) callback();
+        if (params.isTouchEnded() && callback && isPointInNode(params.touch->getLocation(), square))
+            callback();
     });
 }
 

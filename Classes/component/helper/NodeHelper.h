@@ -13,6 +13,8 @@
 
 namespace engine {
 class ActionInterval;
+class Armature;
+class Bone;
 class Event;
 class LayerColor;
 class RenderTexture;
@@ -27,8 +29,8 @@ class NodeHelper {
 public:
     /// One phase of a touch that began on a registered node.
     struct _EventParams {
-        engine::Ref* ref = nullptr;  // the registered node
-        int type = 0;                // 0 began, 1 moved, 2 ended, 3 cancelled
+        engine::Ref* ref = nullptr; // the registered node
+        int type = 0;               // 0 began, 1 moved, 2 ended, 3 cancelled
         engine::Touch* touch = nullptr;
         engine::Event* event = nullptr;
 
@@ -46,10 +48,10 @@ public:
     /// A calendar time and the instant it was made from.
     struct kDate {
         int year = 1970;
-        int month = 1;  // 1 to 12
-        int day = 1;    // 1 to 31
+        int month = 1; // 1 to 12
+        int day = 1;   // 1 to 31
         int hour = 0, minute = 0, second = 0;
-        int64_t millis = 0;  // since 1970-01-01 00:00 UTC
+        int64_t millis = 0; // since 1970-01-01 00:00 UTC
     };
 
     using NodeEventCallback = std::function<void(_EventParams)>;
@@ -59,6 +61,8 @@ public:
     static constexpr int kLockTag = 34817;
     /// Local and global z of the lock layer and the debug overlays.
     static constexpr int kTopZ = 65534;
+    /// The argument that ends the clip names of sequenceAniamtions.
+    static constexpr const char* kSequenceEnd = "SequenceEnd";
     /// A margin argument that leaves that margin as it is.
     static constexpr float kKeepMargin = -32768.0f;
 
@@ -93,11 +97,13 @@ public:
     /// The same steps, the result as `T` (a widget type): null when the widget found is of another type,
     /// which still gets the callback.
     template <typename T>
-    T* findViewByName(engine::Node* root, const std::string& name, const WidgetTouchCallback& callback = nullptr) {
+    T* findViewByName(engine::Node* root, const std::string& name,
+                      const WidgetTouchCallback& callback = nullptr) {
         return dynamic_cast<T*>(findViewByName(root, name, callback));
     }
     /// Sets `callback` as the touch listener of the widget `name` under `root`; a missing name is logged.
-    void addWidgetEvent(engine::ui::Widget* root, const std::string& name, const WidgetTouchCallback& callback);
+    void addWidgetEvent(engine::ui::Widget* root, const std::string& name,
+                        const WidgetTouchCallback& callback);
     /// The widget tree of an older widget file (".json"); null with one log line when it cannot be read.
     engine::ui::Widget* loadWidgetFromJson(const std::string& file);
     /// Gives `callback` to every widget (every button) met walking down from `root`'s children; the
@@ -111,7 +117,8 @@ public:
     /// An action for the widget: a move by `offset` over `seconds`, then margins that keep it there (left
     /// and bottom grow by the offset, right and top shrink). With 0 seconds the widget moves and takes the
     /// margins at once, and the action changes nothing more. Null for a null widget.
-    engine::ActionInterval* widgetMoveBy(engine::ui::Widget* widget, float seconds, const engine::Vec2& offset);
+    engine::ActionInterval* widgetMoveBy(engine::ui::Widget* widget, float seconds,
+                                         const engine::Vec2& offset);
 
     // ---- node geometry ----
     void setPositionBy(engine::Node* node, float dx, float dy);
@@ -120,6 +127,37 @@ public:
     bool isPointInNode(const engine::Vec2& worldPoint, engine::Node* node) const;
     /// Sizes the layer to the visible area and centres it there.
     void setLayerColorCenterOfScreen(engine::LayerColor* layer);
+
+    // ---- armatures ----
+    /// A touch area over the current display of the bone: an empty node named after the bone, of the
+    /// display's size and the bone's setup scale, centred on the display's world centre, added to `parent`
+    /// (expected at the world origin, unscaled) and registered as with addNodeEvent, swallowing. A missing
+    /// bone is reported and makes nothing.
+    void addBoneEvent(engine::Node* parent, engine::Armature* armature, const std::string& boneName,
+                      const NodeEventCallback& callback);
+    /// Loads `picture` (a file) into the image view `grandchildName` under the child `childName` of `root`.
+    void changeBoneSkin(engine::Node* root, const std::string& childName, const std::string& grandchildName,
+                        const std::string& picture);
+    /// Shows the picture file on the bone, as the overload taking a sprite.
+    void changeBoneSkin(engine::Armature* armature, const std::string& boneName, const std::string& picture);
+    /// Makes the bone's display 0 current; a skin there takes the sprite's frame and keeps its place, scale
+    /// and rotation in the bone; without a skin the sprite becomes display 0. A missing bone is skipped; a
+    /// null armature is reported.
+    void changeBoneSkin(engine::Armature* armature, const std::string& boneName, engine::Sprite* sprite);
+    /// The opacity of the bone's current display to 0 / 255; a missing bone is skipped.
+    void hideBone(engine::Armature* armature, const std::string& boneName);
+    void showBone(engine::Armature* armature, const std::string& boneName);
+    bool isTouchInBone(engine::Bone*, const engine::Vec2&) const { return false; }
+    /// Gives every bone the premultiplied-alpha blend (one, one minus source alpha).
+    void setBonesBlendFuncAlpha(engine::Armature* armature);
+    /// Shows `node` as the bone's display 0, placed at the bone's setup position times (1 - scale).
+    void changeSkinWithScale(engine::Armature* armature, const std::string& boneName, engine::Node* node,
+                             float scale);
+    /// Plays the named clips one after another on this armature (its movement callback is taken for the
+    /// sequence and dropped once the last clip starts). The C strings after `first` end with kSequenceEnd.
+    /// Each armature has its own queue: a sequence started on another armature leaves this one alone.
+    void sequenceAniamtions(engine::Armature* armature, const char* first, ...);
+    void sequenceAniamtions(engine::Armature* armature, const std::vector<std::string>& clips);
 
     // ---- pictures ----
     /// A new sprite showing `sprite` drawn at `scale` into a texture of its own; `sprite` keeps the scale.
@@ -134,7 +172,8 @@ public:
     // ---- timing and random numbers ----
     /// Runs `callback` once after `seconds`: as an action on `node` (dropped if the node is cleaned up
     /// first), or without a node as a scheduler entry of this helper under the returned key.
-    std::string delayInvoked(float seconds, const std::function<void()>& callback, engine::Node* node = nullptr);
+    std::string delayInvoked(float seconds, const std::function<void()>& callback,
+                             engine::Node* node = nullptr);
     /// True with probability `fraction` (0 never, 1 always).
     bool percentToDo(float fraction) const;
     /// Uniform in [min, max]; bounds given the wrong way round are reported and swapped.
@@ -162,7 +201,8 @@ public:
     std::vector<std::string> split(const std::string& text, const std::string& delimiter) const;
     /// The text strictly between the last character from `leftSet` and the first `right` after it; empty
     /// when either is missing.
-    std::string splitEdges(const std::string& text, const std::string& leftSet, const std::string& right) const;
+    std::string splitEdges(const std::string& text, const std::string& leftSet,
+                           const std::string& right) const;
 
     // ---- platform ----
     bool isiPhoneSystem() const { return false; }

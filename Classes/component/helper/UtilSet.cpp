@@ -6,6 +6,9 @@
 
 #include "component/helper/HelperReport.h"
 #include "component/helper/detail/NodeCapture.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/Bone.h"
+#include "engine/armature/BoneData.h"
 #include "engine/core/Clock.h"
 #include "engine/draw/LayerColor.h"
 #include "engine/draw/RenderTexture.h"
@@ -24,9 +27,13 @@ namespace {
 constexpr const char* kTag = "UtilSet";
 constexpr const char* kMinAboveMax = "最小值大于最大值错误";
 
-NodeHelper* nodeHelper() { return NodeHelper::getInstance(); }
+NodeHelper* nodeHelper() {
+    return NodeHelper::getInstance();
+}
 
-void seedFromClock() { std::srand(static_cast<unsigned int>(Clock::current().wallTime().microseconds)); }
+void seedFromClock() {
+    std::srand(static_cast<unsigned int>(Clock::current().wallTime().microseconds));
+}
 
 } // namespace
 
@@ -63,7 +70,8 @@ void UtilSet::unlockScreen() {
 // ---- pictures and timing ----
 
 RenderTexture* UtilSet::captureScreen(const Vector<Node*>& nodes, const Size& size) {
-    return helper_detail::captureNodes(nodes, size, helper_detail::fillScale(size), helper_detail::CaptureOptions());
+    return helper_detail::captureNodes(nodes, size, helper_detail::fillScale(size),
+                                       helper_detail::CaptureOptions());
 }
 
 void UtilSet::delayInvoked(float seconds, const std::function<void(float)>& callback) {
@@ -111,11 +119,35 @@ void UtilSet::addNodeMoveEvent(Node* node, EventDispatcher* dispatcher, const No
     setNodeEvent(node, dispatcher, Vec2(0, 0), true, callback);
 }
 
-ui::Button* UtilSet::findViewByName(Node* root, const std::string& name, const WidgetTouchCallback& callback) {
+void UtilSet::addBoneEvent(Armature* armature, const std::string& boneName, EventDispatcher* dispatcher,
+                           const NodeTouchCallback& callback) {
+    Bone* bone = armature ? armature->getBone(boneName) : nullptr;
+    if (!bone) {
+        HELPER_REPORT(kTag, "The Bone is nullptr");
+        return;
+    }
+    Node* display = bone->getDisplayRenderNode();
+    if (!display) return;
+    Vec2 origin = bone->getDisplayNodeToWorldTransform().transformPoint(Vec2(0, 0));
+    const Size& size = display->getContentSize();
+    display->setPosition(origin);
+    display->setContentSize(Size(size.width * bone->getBoneData()->scaleX() * 0.7f,
+                                 size.height * bone->getBoneData()->scaleY() * 0.7f));
+    addNodeEvent(display, dispatcher, callback);
+}
+
+void UtilSet::setBonesBlendFuncAlpha(Armature* armature) {
+    nodeHelper()->setBonesBlendFuncAlpha(armature);
+}
+
+ui::Button* UtilSet::findViewByName(Node* root, const std::string& name,
+                                    const WidgetTouchCallback& callback) {
     return nodeHelper()->findViewByName<ui::Button>(root, name, callback);
 }
 
-ui::Widget* UtilSet::loadWidgetFromJson(const std::string& file) { return nodeHelper()->loadWidgetFromJson(file); }
+ui::Widget* UtilSet::loadWidgetFromJson(const std::string& file) {
+    return nodeHelper()->loadWidgetFromJson(file);
+}
 
 void UtilSet::setWidgetsEvent(Node* root, const WidgetTouchCallback& callback) {
     nodeHelper()->setWidgetsEvent(root, callback);
@@ -127,11 +159,17 @@ void UtilSet::setButtonsEvent(Node* root, const WidgetTouchCallback& callback) {
 
 // ---- random numbers ----
 
-bool UtilSet::percentToDo(float fraction) const { return nodeHelper()->percentToDo(fraction); }
+bool UtilSet::percentToDo(float fraction) const {
+    return nodeHelper()->percentToDo(fraction);
+}
 
-int UtilSet::random(int min, int max) const { return nodeHelper()->randomI(min, max); }
+int UtilSet::random(int min, int max) const {
+    return nodeHelper()->randomI(min, max);
+}
 
-float UtilSet::randomF(float min, float max, int decimals) const { return nodeHelper()->randomF(min, max, decimals); }
+float UtilSet::randomF(float min, float max, int decimals) const {
+    return nodeHelper()->randomF(min, max, decimals);
+}
 
 int UtilSet::randomNum(int min, int max) const {
     seedFromClock();
@@ -161,10 +199,18 @@ void UtilSet::randomNotRepeat(int min, int max, int count, std::vector<int>& out
 
 // ---- dates, text, platform ----
 
-int64_t UtilSet::currentTimeMillis() const { return nodeHelper()->currentTimeMillis(); }
-std::string UtilSet::currentTimeMillisString() const { return nodeHelper()->currentTimeMillisString(); }
-std::string UtilSet::atos(int64_t value) const { return nodeHelper()->atos(value); }
-UtilSet::kDate UtilSet::currentTimeDate() const { return nodeHelper()->currentTimeDate(); }
+int64_t UtilSet::currentTimeMillis() const {
+    return nodeHelper()->currentTimeMillis();
+}
+std::string UtilSet::currentTimeMillisString() const {
+    return nodeHelper()->currentTimeMillisString();
+}
+std::string UtilSet::atos(int64_t value) const {
+    return nodeHelper()->atos(value);
+}
+UtilSet::kDate UtilSet::currentTimeDate() const {
+    return nodeHelper()->currentTimeDate();
+}
 UtilSet::kDate UtilSet::convertToDate(int64_t millis, int hourOffset) const {
     return nodeHelper()->convertToDate(millis, hourOffset);
 }
@@ -174,8 +220,12 @@ std::string UtilSet::convertToDateFormat(const kDate& date, const char* format) 
 std::string UtilSet::getCurrentTimeFormat(const char* format) const {
     return nodeHelper()->getCurrentTimeFormat(format);
 }
-long UtilSet::absDay(const kDate& date) const { return nodeHelper()->absDay(date); }
+long UtilSet::absDay(const kDate& date) const {
+    return nodeHelper()->absDay(date);
+}
 std::vector<std::string> UtilSet::split(const std::string& text, const std::string& delimiter) const {
     return nodeHelper()->split(text, delimiter);
 }
-bool UtilSet::isAncestorsVisible(Node* node) const { return nodeHelper()->isAncestorsVisible(node); }
+bool UtilSet::isAncestorsVisible(Node* node) const {
+    return nodeHelper()->isAncestorsVisible(node);
+}

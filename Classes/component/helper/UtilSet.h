@@ -11,6 +11,7 @@
 #include "engine/ui/Widget.h"
 
 namespace engine {
+class Armature;
 class EventDispatcher;
 class Node;
 class RenderTexture;
@@ -46,7 +47,8 @@ public:
     /// The nodes drawn in list order, each centred and scaled by the larger size ratio to the visible area,
     /// into a picture of `size` (colour only, not cleared, default filtering); the nodes get their scale,
     /// anchor and position back. Null when the picture cannot be made.
-    engine::RenderTexture* captureScreen(const engine::Vector<engine::Node*>& nodes, const engine::Size& size);
+    engine::RenderTexture* captureScreen(const engine::Vector<engine::Node*>& nodes,
+                                         const engine::Size& size);
     /// Runs `callback` once after `seconds` with the scheduler's elapsed time, under the key "di_key<n>"
     /// (n counts the calls of the run from 0).
     void delayInvoked(float seconds, const std::function<void(float)>& callback);
@@ -57,9 +59,16 @@ public:
     /// `dispatcher` (the director's when null) at the node's scene-graph priority; `offset` is not used.
     void setNodeEvent(engine::Node* node, engine::EventDispatcher* dispatcher, const engine::Vec2& offset,
                       bool move, const NodeTouchCallback& callback);
-    void addNodeEvent(engine::Node* node, engine::EventDispatcher* dispatcher, const NodeTouchCallback& callback);
+    void addNodeEvent(engine::Node* node, engine::EventDispatcher* dispatcher,
+                      const NodeTouchCallback& callback);
     void addNodeMoveEvent(engine::Node* node, engine::EventDispatcher* dispatcher,
                           const NodeTouchCallback& callback);
+    /// Makes the bone's current display itself the touch area: placed at the world position of its own
+    /// origin and sized to 0.7 of its size times the bone's setup scale, then as addNodeEvent. A missing
+    /// bone is reported.
+    void addBoneEvent(engine::Armature* armature, const std::string& boneName,
+                      engine::EventDispatcher* dispatcher, const NodeTouchCallback& callback);
+    void setBonesBlendFuncAlpha(engine::Armature* armature);
     /// The button named `name` under `root`, or null. A widget of that name gets a non-empty `callback`
     /// as its touch listener even when it is no button.
     engine::ui::Button* findViewByName(engine::Node* root, const std::string& name,

@@ -11,9 +11,9 @@ class RenderTexture;
 namespace helper_detail {
 
 struct CaptureOptions {
-    bool depthStencil = false;  // needed by clipping nodes among the captured ones
-    bool clear = false;         // start from transparent black instead of the framebuffer's undefined content
-    bool smooth = false;        // linear filtering on the result
+    bool depthStencil = false; // needed by clipping nodes among the captured ones
+    bool clear = false;        // start from transparent black instead of the framebuffer's undefined content
+    bool smooth = false;       // linear filtering on the result
 };
 
 /// Draws `nodes` in list order into a new picture of the truncated `size`, each scaled by `scale` and

@@ -98,12 +98,14 @@ void GLSceneTest::SetUp() {
     SceneTest::SetUp();
 }
 
-Texture2D* quadrantTexture(int width, int height) {
+namespace {
+
+template <typename ColorAt>
+Texture2D* makeTexture(int width, int height, ColorAt colorAt) {
     std::vector<unsigned char> data(static_cast<std::size_t>(width * height * 4));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            bool left = x < width / 2, top = y < height / 2;
-            Color4B c = top ? (left ? kRed : kGreen) : (left ? kBlue : kWhite);
+            Color4B c = colorAt(x, y);
             unsigned char* p = &data[static_cast<std::size_t>((y * width + x) * 4)];
             p[0] = c.r;
             p[1] = c.g;
@@ -118,13 +120,27 @@ Texture2D* quadrantTexture(int width, int height) {
     return texture;
 }
 
+} // namespace
+
+Texture2D* quadrantTexture(int width, int height) {
+    return makeTexture(width, height, [width, height](int x, int y) {
+        bool left = x < width / 2, top = y < height / 2;
+        return top ? (left ? kRed : kGreen) : (left ? kBlue : kWhite);
+    });
+}
+
+Texture2D* solidTexture(int width, int height, Color4B color) {
+    return makeTexture(width, height, [color](int, int) { return color; });
+}
+
 Color4B imagePixel(const Image* image, int x, int y) {
     if (!image || !image->getData() || x < 0 || y < 0 || x >= image->getWidth() || y >= image->getHeight())
         return Color4B();
     int channels = image->getChannels();
     const unsigned char* p =
         image->getData() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(image->getWidth()) +
-                            static_cast<std::size_t>(x)) * static_cast<std::size_t>(channels);
+                            static_cast<std::size_t>(x)) *
+                               static_cast<std::size_t>(channels);
     return Color4B(p[0], p[1], p[2], channels == 4 ? p[3] : 255);
 }
 

@@ -50,7 +50,7 @@ protected:
 
     engine::RefPtr<engine::Scene> scene_;
     std::unique_ptr<engine::TouchInput> input_;
-    int behindBegan_ = 0;  // touches that began and reached the listener behind all nodes
+    int behindBegan_ = 0; // touches that began and reached the listener behind all nodes
 };
 
 /// SceneTest with the director drawing on a shared headless 640x960 view; skips when EGL is missing.
@@ -61,6 +61,8 @@ protected:
 
 /// A nearest-filtered texture: top-left quadrant red, top-right green, bottom-left blue, bottom-right white.
 engine::Texture2D* quadrantTexture(int width, int height);
+/// A nearest-filtered texture of one colour.
+engine::Texture2D* solidTexture(int width, int height, engine::Color4B color);
 /// Pixel (x, y) of an image, y down from the top row.
 engine::Color4B imagePixel(const engine::Image* image, int x, int y);
 bool near(const engine::Color4B& a, const engine::Color4B& b, int tolerance = 3);

@@ -1,5 +1,3 @@
-#include "component/helper/NodeHelper.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "HelperTestSupport.h"
+#include "component/helper/NodeHelper.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/draw/LayerColor.h"
@@ -24,7 +23,9 @@ using namespace helpertest;
 
 namespace {
 
-NodeHelper* helper() { return NodeHelper::getInstance(); }
+NodeHelper* helper() {
+    return NodeHelper::getInstance();
+}
 
 // ---- touch contract ----
 
@@ -84,8 +85,8 @@ TEST_F(NodeEventTest, AClaimedTouchReportsItsMovesAndEndWherever) {
     helper()->addNodeEvent(node, recorder(&types), true);
 
     began(1, Vec2(120, 120));
-    moved(1, Vec2(500, 800));  // far outside the box
-    node->setVisible(false);   // hidden during the touch: still its touch
+    moved(1, Vec2(500, 800)); // far outside the box
+    node->setVisible(false);  // hidden during the touch: still its touch
     node->setPosition(0, 0);
     moved(1, Vec2(510, 810));
     ended(1, Vec2(510, 810));
@@ -102,7 +103,8 @@ TEST_F(NodeEventTest, AClaimedTouchReportsItsMovesAndEndWherever) {
 TEST_F(NodeEventTest, ACancelledTouchIsNoneOfTheThreePhases) {
     Node* node = box(Vec2(0, 0), Size(50, 50));
     std::vector<NodeHelper::_EventParams> seen;
-    helper()->addNodeEvent(node, [&seen](NodeHelper::_EventParams p) { seen.push_back(p); }, true);
+    helper()->addNodeEvent(
+        node, [&seen](NodeHelper::_EventParams p) { seen.push_back(p); }, true);
     began(1, Vec2(10, 10));
     cancelled(1, Vec2(10, 10));
     ASSERT_EQ(seen.size(), 2u);
@@ -118,7 +120,7 @@ TEST_F(NodeEventTest, SwallowingDecidesWhetherTheNodeBelowGetsTheTouch) {
     for (bool swallow : {true, false}) {
         SCOPED_TRACE(swallow ? "swallowing" : "not swallowing");
         Node* below = box(Vec2(0, 0), Size(100, 100));
-        Node* above = box(Vec2(0, 0), Size(100, 100));  // added later: drawn on top, asked first
+        Node* above = box(Vec2(0, 0), Size(100, 100)); // added later: drawn on top, asked first
         std::vector<int> belowTypes, aboveTypes;
         helper()->addNodeEvent(below, recorder(&belowTypes), true);
         helper()->addNodeEvent(above, recorder(&aboveTypes), swallow);
@@ -187,7 +189,8 @@ TEST_F(NodeLockTest, OneLockOverTheVisibleAreaAboveEverything) {
     Node* topmost = box(Vec2(0, 0), Size(640, 960));
     topmost->setGlobalZOrder(1000.0f);
     std::vector<int> types;
-    helper()->addNodeEvent(topmost, [&types](NodeHelper::_EventParams p) { types.push_back(p.type); }, false);
+    helper()->addNodeEvent(
+        topmost, [&types](NodeHelper::_EventParams p) { types.push_back(p.type); }, false);
 
     helper()->lockScreen();
     helper()->lockScreen();
@@ -208,7 +211,7 @@ TEST_F(NodeLockTest, OneLockOverTheVisibleAreaAboveEverything) {
     EXPECT_EQ(scene()->getChildByTag(NodeHelper::kLockTag), nullptr);
     tap(Vec2(320, 480));
     EXPECT_EQ(types, (std::vector<int>{0, 2}));
-    helper()->unlockScreen();  // nothing left to remove
+    helper()->unlockScreen(); // nothing left to remove
 }
 
 TEST_F(NodeLockTest, NoSceneNoLock) {
@@ -278,9 +281,11 @@ TEST_F(NodeDelayTest, OnANodeTheCallGoesWithTheNode) {
     Node* kept = box(Vec2(), Size());
     Node* removed = box(Vec2(), Size());
     int keptCalls = 0, removedCalls = 0;
-    std::string key = helper()->delayInvoked(0.2f, [&keptCalls] { ++keptCalls; }, kept);
+    std::string key = helper()->delayInvoked(
+        0.2f, [&keptCalls] { ++keptCalls; }, kept);
     EXPECT_EQ(key.size(), 36u);
-    helper()->delayInvoked(0.2f, [&removedCalls] { ++removedCalls; }, removed);
+    helper()->delayInvoked(
+        0.2f, [&removedCalls] { ++removedCalls; }, removed);
     removed->removeFromParent();
     step(20);
     EXPECT_EQ(keptCalls, 1);
@@ -310,7 +315,8 @@ TEST(NodeHelperRandomTest, FloatsStayInsideTheRangeOnTheirDecimalGrid) {
         float min, max;
         int decimals;
     };
-    const Case cases[] = {{0.0f, 1.0f, 2}, {2.5f, 3.0f, 1}, {-1.0f, 1.0f, 1}, {5.0f, 8.0f, 0}, {1.0f, 1.0f, 2}};
+    const Case cases[] = {
+        {0.0f, 1.0f, 2}, {2.5f, 3.0f, 1}, {-1.0f, 1.0f, 1}, {5.0f, 8.0f, 0}, {1.0f, 1.0f, 2}};
     for (const Case& c : cases) {
         float lowest = c.max, highest = c.min;
         for (int i = 0; i < 2000; ++i) {
@@ -349,7 +355,8 @@ TEST(NodeHelperRandomTest, PercentagesAndKeys) {
             if (i == 8 || i == 13 || i == 18 || i == 23) {
                 EXPECT_EQ(key[i], '-');
             } else {
-                EXPECT_TRUE(lower ? (key[i] >= 'a' && key[i] <= 'z') : (key[i] >= 'A' && key[i] <= 'Z')) << key;
+                EXPECT_TRUE(lower ? (key[i] >= 'a' && key[i] <= 'z') : (key[i] >= 'A' && key[i] <= 'Z'))
+                    << key;
             }
         }
     }
@@ -441,12 +448,12 @@ TEST(NodeHelperTextTest, SplitEdgesTakesWhatLiesBetween) {
     const Case cases[] = {
         {"path/to/file.png", "/", ".", "file"},
         {"a[b]c[d]e", "[", "]", "d"},
-        {"key=(value))", "(", "))", "value"},       // a right delimiter of two characters
-        {"x<<inner>>>tail", "<", ">>>", "inner"},   // and of three
-        {"a/b\\c.d", "/\\", ".", "c"},              // the last of any left character
+        {"key=(value))", "(", "))", "value"},     // a right delimiter of two characters
+        {"x<<inner>>>tail", "<", ">>>", "inner"}, // and of three
+        {"a/b\\c.d", "/\\", ".", "c"},            // the last of any left character
         {"no-left.png", "/", ".", ""},
         {"left/no-right", "/", ".", ""},
-        {"dot.before/slash", "/", ".", ""},         // the right delimiter must follow the left one
+        {"dot.before/slash", "/", ".", ""}, // the right delimiter must follow the left one
     };
     for (const Case& c : cases)
         EXPECT_EQ(helper()->splitEdges(c.text, c.left, c.right), c.expected) << c.text;
@@ -472,7 +479,7 @@ TEST_F(NodeEventTest, DebugOverlaysActOnlyInDebugMode) {
     helper()->debugEnter(Vec2(300, 300), scene(), [&entered] { ++entered; });
     tap(Vec2(310, 290));
     began(1, Vec2(310, 290));
-    ended(1, Vec2(500, 500));  // released off the square
+    ended(1, Vec2(500, 500)); // released off the square
     EXPECT_EQ(entered, 1);
     helper()->setDebugModel(false);
 }
@@ -526,10 +533,10 @@ TEST_F(NodePictureTest, CaptureDrawsTheNodesCentredAndGivesThemBack) {
     ASSERT_TRUE(kept);
     RefPtr<Image> image = kept->newImage();
     ASSERT_TRUE(image);
-    EXPECT_COLOR_NEAR(imagePixel(image.get(), 55, 45), kGreen);  // top-right quadrant of the picture
-    EXPECT_COLOR_NEAR(imagePixel(image.get(), 45, 55), kBlue);   // its bottom-left quadrant
-    EXPECT_COLOR_NEAR(imagePixel(image.get(), 32, 50), kRed);    // the layer around it
-    EXPECT_EQ(imagePixel(image.get(), 5, 5), kClear);            // cleared outside
+    EXPECT_COLOR_NEAR(imagePixel(image.get(), 55, 45), kGreen); // top-right quadrant of the picture
+    EXPECT_COLOR_NEAR(imagePixel(image.get(), 45, 55), kBlue);  // its bottom-left quadrant
+    EXPECT_COLOR_NEAR(imagePixel(image.get(), 32, 50), kRed);   // the layer around it
+    EXPECT_EQ(imagePixel(image.get(), 5, 5), kClear);           // cleared outside
 
     // Every node has its placement back.
     EXPECT_EQ(red->getPosition(), Vec2(500, 700));

@@ -22,7 +22,9 @@ using Phase = ui::Widget::TouchEventType;
 
 namespace {
 
-NodeHelper* helper() { return NodeHelper::getInstance(); }
+NodeHelper* helper() {
+    return NodeHelper::getInstance();
+}
 
 template <typename T>
 T* widget(const std::string& name, Vec2 position, Node* parent) {
@@ -60,7 +62,8 @@ protected:
     /// A touch callback that records (sender's name, phase).
     ui::Widget::TouchCallback recorder() {
         return [this](Ref* sender, Phase phase) {
-            seen_.push_back(static_cast<Node*>(sender)->getName() + ":" + std::to_string(static_cast<int>(phase)));
+            seen_.push_back(static_cast<Node*>(sender)->getName() + ":" +
+                            std::to_string(static_cast<int>(phase)));
         };
     }
 
@@ -107,15 +110,15 @@ TEST_F(WidgetLookupTest, TypedLookupsCastOrGiveNull) {
 TEST_F(WidgetLookupTest, WiringWalksDownToTheFirstWidgetOrButton) {
     // Widgets: the panel and the inner panel take the callback; the buttons inside them are not visited.
     helper()->setWidgetsEvent(root_, recorder());
-    tap(Vec2(50, 625));  // the nested button inside the inner panel
-    tap(Vec2(50, 25));   // the button inside the panel
+    tap(Vec2(50, 625)); // the nested button inside the inner panel
+    tap(Vec2(50, 25));  // the button inside the panel
     EXPECT_TRUE(seen_.empty());
 
     // Buttons: the walk passes through panels and plain nodes and wires every button it meets.
     helper()->setButtonsEvent(root_, recorder());
     tap(Vec2(50, 625));
     tap(Vec2(50, 25));
-    tap(Vec2(250, 25));  // the image view is no button
+    tap(Vec2(250, 25)); // the image view is no button
     EXPECT_EQ(seen_, (std::vector<std::string>{"nested:0", "nested:2", "btn_ok:0", "btn_ok:2"}));
 
     helper()->setButtonsEvent(nullptr, recorder());

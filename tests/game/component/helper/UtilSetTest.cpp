@@ -1,5 +1,3 @@
-#include "component/helper/UtilSet.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "HelperTestSupport.h"
+#include "component/helper/UtilSet.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/draw/LayerColor.h"
@@ -20,7 +19,9 @@ using namespace helpertest;
 
 namespace {
 
-UtilSet* util() { return UtilSet::getInstance(); }
+UtilSet* util() {
+    return UtilSet::getInstance();
+}
 
 // Every delayInvoked of this program goes through here, so the run-wide key counter is known.
 long delayCalls = 0;
@@ -40,9 +41,8 @@ using UtilLockTest = SceneTest;
 TEST_F(UtilLockTest, LocksStackAndEachNeedsItsUnlock) {
     Node* button = box(Vec2(0, 0), Size(640, 960));
     int pressed = 0;
-    NodeHelper::getInstance()->addNodeEvent(button, [&pressed](NodeHelper::_EventParams p) {
-        pressed += p.isTouchBegan();
-    });
+    NodeHelper::getInstance()->addNodeEvent(
+        button, [&pressed](NodeHelper::_EventParams p) { pressed += p.isTouchBegan(); });
 
     util()->lockScreen();
     util()->lockScreen();
@@ -51,8 +51,8 @@ TEST_F(UtilLockTest, LocksStackAndEachNeedsItsUnlock) {
 
     util()->unlockScreen();
     tap(Vec2(320, 480));
-    tap(Vec2(639, 959));   // a corner
-    tap(Vec2(-50, -50));   // even off the visible area
+    tap(Vec2(639, 959)); // a corner
+    tap(Vec2(-50, -50)); // even off the visible area
     EXPECT_EQ(pressed, 0);
     EXPECT_EQ(behindBegan_, 0);
 
@@ -60,7 +60,7 @@ TEST_F(UtilLockTest, LocksStackAndEachNeedsItsUnlock) {
     EXPECT_EQ(lockLayers(scene()), 0);
     tap(Vec2(320, 480));
     EXPECT_EQ(pressed, 1);
-    util()->unlockScreen();  // none left: nothing happens
+    util()->unlockScreen(); // none left: nothing happens
 }
 
 TEST_F(UtilLockTest, LocksGoWithTheirScene) {
@@ -135,7 +135,7 @@ TEST(UtilSetRandomTest, SeededDrawsFollowTheClocksMicroseconds) {
     clock.setWallTime(1700000000, 123456);
     int a = util()->randomNum(0, 1000000);
     float f = util()->randomFNum(0.0f, 100.0f, 2);
-    clock.setWallTime(1700000999, 123456);  // other seconds, same microseconds
+    clock.setWallTime(1700000999, 123456); // other seconds, same microseconds
     EXPECT_EQ(util()->randomNum(0, 1000000), a);
     EXPECT_EQ(util()->randomFNum(0.0f, 100.0f, 2), f);
     EXPECT_GE(f, 0.0f);
@@ -149,7 +149,7 @@ TEST(UtilSetRandomTest, SeededDrawsFollowTheClocksMicroseconds) {
 }
 
 TEST(UtilSetDateTest, SharesTheNodeHelpersCalendar) {
-    ManualClock clock(1704038400, 0);  // 2024-01-01 00:00 at UTC+8
+    ManualClock clock(1704038400, 0); // 2024-01-01 00:00 at UTC+8
     ScopedClock scoped(clock);
     UtilSet::kDate now = util()->currentTimeDate();
     EXPECT_EQ(now.year, 2024);
