@@ -46,16 +46,31 @@ bool Armature::init(const std::string& name) {
     animation_ = adoptRef(new ArmatureAnimation(this));
 
     // The setup pose's box fixes the content size; the file's origin becomes the default anchor.
-    origin_ = Vec2();
     transformsDirty_ = true;
-    Rect box = getDisplayBox();
-    origin_ = Vec2(-box.origin.x, -box.origin.y);
-    transformsDirty_ = true;
-    setContentSize(box.size);
-    if (box.size.width > 0.0f && box.size.height > 0.0f) {
-        setAnchorPoint(Vec2(origin_.x / box.size.width, origin_.y / box.size.height));
-    }
+    setupBox_ = getDisplayBox();
+    Node::setContentSize(setupBox_.size);
+    const Size& size = setupBox_.size;
+    setAnchorPoint(size.width > 0.0f && size.height > 0.0f
+                       ? Vec2(-setupBox_.origin.x / size.width, -setupBox_.origin.y / size.height)
+                       : Vec2());
     return true;
+}
+
+void Armature::setAnchorPoint(const Vec2& anchor) {
+    Node::setAnchorPoint(anchor);
+    placeAnchor();
+}
+
+void Armature::setContentSize(const Size& size) {
+    Node::setContentSize(size);
+    placeAnchor();
+}
+
+void Armature::placeAnchor() {
+    // The node measures its anchor from its origin; ours is measured from the box, wherever it lies.
+    anchorPointInPoints_ = Vec2(setupBox_.origin.x + anchorPoint_.x * contentSize_.width,
+                                setupBox_.origin.y + anchorPoint_.y * contentSize_.height);
+    markTransformDirty();
 }
 
 Bone* Armature::getBone(const std::string& name) const { return boneDic_.at(name); }
@@ -64,9 +79,8 @@ void Armature::updateBoneTransforms() const {
     if (!transformsDirty_) return;
     // Cleared first: display hooks below may read bone transforms again.
     transformsDirty_ = false;
-    const Mat4 origin = Mat4::translation(origin_.x, origin_.y, 0.0f);
     for (Bone* bone : bones_) {
-        const Mat4& parent = bone->parentBone_ ? bone->parentBone_->toArmature_ : origin;
+        const Mat4& parent = bone->parentBone_ ? bone->parentBone_->toArmature_ : Mat4::IDENTITY;
         bone->toArmature_ = parent * bone->getCurrentPose().toMat4();
     }
     for (Bone* bone : bones_) {

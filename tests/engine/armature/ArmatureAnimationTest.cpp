@@ -100,7 +100,7 @@ TEST_F(ArmatureAnimationTest, KeyframesTweenAndANewMovementBlendsFromThePoseShow
     RefPtr<Armature> armature(Armature::create("figure"));
     Bone* body = armature->getBone("body");
     ASSERT_TRUE(body);
-    auto bodyX = [&] { return body->getNodeToArmatureTransform().m[12] - armature->getBoneOrigin().x; };
+    auto bodyX = [&] { return body->getNodeToArmatureTransform().m[12]; };
     EXPECT_FLOAT_EQ(bodyX(), 100.0f);
 
     armature->getAnimation()->play("move");

@@ -34,11 +34,19 @@ void expectRect(const Rect& r, float x, float y, float w, float h) {
 TEST_F(ArmatureDisplayTest, ContentSizeIsTheSetupBoxAndThePositionIsTheFilesOrigin) {
     RefPtr<Armature> armature(Armature::create("figure"));
     EXPECT_EQ(armature->getContentSize(), Size(50, 20));
-    expectRect(armature->getDisplayBox(), 0, 0, 50, 20);
+    expectRect(armature->getDisplayBox(), 90, 90, 50, 20);
     armature->setPosition(200, 300);
     expectRect(armature->getBoundingBox(), 290, 390, 50, 20);
+    EXPECT_EQ(armature->convertToWorldSpace(Vec2(100, 100)), Vec2(300, 400)) << "children share the file's space";
     armature->setScale(2.0f);
     expectRect(armature->getBoundingBox(), 380, 480, 100, 40);
+    armature->setScale(1.0f);
+    armature->setAnchorPoint(Vec2(0.5f, 0.5f));
+    expectRect(armature->getBoundingBox(), 175, 290, 50, 20);
+    armature->setAnchorPoint(Vec2(0, 0));
+    expectRect(armature->getBoundingBox(), 200, 300, 50, 20);
+    armature->setAnchorPoint(Vec2(-1.8f, -4.5f));  // the default: the file's origin, (90, 90) before the box
+    armature->setScale(2.0f);
 
     // The box follows what is shown now.
     armature->getBone("arm")->changeDisplayWithIndex(-1, true);
@@ -160,7 +168,7 @@ TEST_F(ArmatureDisplayTest, CanvasNodeAsDisplayDrawsAtTheBoneAndRunsItsActions) 
     target->end();
     RefPtr<Image> image(target->newImage());
     // The spare bone sits on the body: the file's (100, 100), moved 40 down with it. Rows run top first.
-    const Vec2 at = armature->getBoneOrigin() + Vec2(100, 60);
+    const Vec2 at(100, 60);
     EXPECT_COLOR_NEAR(imagePixel(image, static_cast<int>(at.x) + 4, 200 - 1 - static_cast<int>(at.y)), kClear);
 }
 

@@ -15,11 +15,13 @@ class Bone;
 
 /// An animated model of bones made from a registered armature file (see ArmatureDataManager).
 ///
-/// The node's own coordinates hold the bones' pictures: the content size is the box of the displays in the
-/// setup pose when the armature was made, that box starts at the node's origin, and the default anchor is
-/// the bones' origin, so the armature's position is where the file's (0, 0) appears. Displays are drawn in
-/// bone z order (file order among equals) between the negative-z and the other children. Display nodes are
-/// not children: they enter and leave the stage with the armature, so their actions run.
+/// The node's own coordinates are the file's: bone positions are points of the node, and children added to
+/// the armature live in the same space. The content size is the box of the displays in the setup pose when
+/// the armature was made, and the anchor point is a fraction of that box (it need not start at the origin):
+/// the default anchor is the file's origin, so the armature's position is where the file's (0, 0) appears;
+/// anchor (0.5, 0.5) puts the box's centre there. Displays are drawn in bone z order (file order among
+/// equals) between the negative-z and the other children. Display nodes are not children: they enter and
+/// leave the stage with the armature, so their actions run.
 class Armature : public Node {
 public:
     /// The armature registered as `name`; null with one log line when no file of that name is registered.
@@ -37,12 +39,15 @@ public:
     /// All bones, parents before children, in file order otherwise.
     const Vector<Bone*>& getBones() const { return bones_; }
 
-    /// Where the file's origin lies in the node's own coordinates.
-    const Vec2& getBoneOrigin() const { return origin_; }
+    /// The setup pose's box of displays, in the node's own coordinates.
+    const Rect& getSetupBox() const { return setupBox_; }
     /// The box of the displays shown now, in the node's own coordinates; empty when none shows.
     Rect getDisplayBox() const;
     /// The box of the displays shown now, in the parent's coordinates.
     Rect getBoundingBox() const override;
+    /// A fraction of the setup box, which may lie anywhere around the node's origin.
+    void setAnchorPoint(const Vec2& anchor) override;
+    void setContentSize(const Size& size) override;
 
     /// Advances the animation; called every frame while on stage.
     void update(float dt) override;
@@ -64,13 +69,13 @@ protected:
 private:
     friend class Bone;
     std::vector<Bone*> bonesInDrawOrder() const;
-    Rect setupBox() const;
+    void placeAnchor();
 
     RefPtr<ArmatureData> data_;
     RefPtr<ArmatureAnimation> animation_;
     Vector<Bone*> bones_;
     Map<std::string, Bone*> boneDic_;
-    Vec2 origin_;
+    Rect setupBox_;
     mutable bool transformsDirty_ = true;
 };
 
