@@ -24,6 +24,8 @@ Armature* Armature::create(const std::string& name) {
 
 Armature::~Armature() {
     for (Bone* bone : bones_) bone->armature_ = nullptr;
+    // Someone may still hold the animation; it must not reach back into a destroyed armature.
+    if (animation_) animation_->detach();
 }
 
 bool Armature::init(const std::string& name) {
@@ -73,7 +75,9 @@ void Armature::placeAnchor() {
     markTransformDirty();
 }
 
-Bone* Armature::getBone(const std::string& name) const { return boneDic_.at(name); }
+Bone* Armature::getBone(const std::string& name) const {
+    return boneDic_.at(name);
+}
 
 void Armature::updateBoneTransforms() const {
     if (!transformsDirty_) return;
@@ -94,11 +98,10 @@ void Armature::updateBoneTransforms() const {
     }
 }
 
-std::vector<Bone*> Armature::bonesInDrawOrder() const {
-    std::vector<Bone*> order(bones_.begin(), bones_.end());
-    std::stable_sort(order.begin(), order.end(),
+void Armature::sortDrawOrder() {
+    drawOrder_.assign(bones_.begin(), bones_.end());
+    std::stable_sort(drawOrder_.begin(), drawOrder_.end(),
                      [](const Bone* a, const Bone* b) { return a->getBoneZOrder() < b->getBoneZOrder(); });
-    return order;
 }
 
 Rect Armature::getDisplayBox() const {
@@ -127,7 +130,8 @@ void Armature::update(float dt) {
 void Armature::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
     updateBoneTransforms();
     const float armatureOpacity = displayedOpacity_ / 255.0f;
-    for (Bone* bone : bonesInDrawOrder()) {
+    sortDrawOrder();
+    for (Bone* bone : drawOrder_) {
         if (!bone->isVisible()) continue;
         Node* display = bone->getDisplayRenderNode();
         if (!display) continue;
@@ -139,7 +143,8 @@ void Armature::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
                                               static_cast<uint8_t>(displayedColor_.g * own.g / 255),
                                               static_cast<uint8_t>(displayedColor_.b * own.b / 255)));
         // Nodes that place themselves hear the bone's transform every frame.
-        if (auto* target = dynamic_cast<BoneDisplayTarget*>(display)) target->applyBoneTransform(bone, bone->toArmature_);
+        if (auto* target = dynamic_cast<BoneDisplayTarget*>(display))
+            target->applyBoneTransform(bone, bone->toArmature_);
         display->visit(renderer, transform, flags);
     }
 }

@@ -12,7 +12,9 @@
 namespace engine {
 namespace {
 
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
+float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 TransformData lerp(const TransformData& a, const TransformData& b, float t) {
     TransformData r;
@@ -29,31 +31,48 @@ TransformData lerp(const TransformData& a, const TransformData& b, float t) {
 int keyAt(const MovementBoneData& track, float frame) {
     int found = -1;
     for (std::size_t i = 0; i < track.frames.size(); ++i) {
-        if (static_cast<float>(track.frames[i].frame) <= frame) found = static_cast<int>(i);
-        else break;
+        if (static_cast<float>(track.frames[i].frame) <= frame)
+            found = static_cast<int>(i);
+        else
+            break;
     }
     return found;
 }
 
-uint8_t toByte(float opacity) { return static_cast<uint8_t>(std::clamp(opacity, 0.0f, 255.0f) + 0.5f); }
+uint8_t toByte(float opacity) {
+    return static_cast<uint8_t>(std::clamp(opacity, 0.0f, 255.0f) + 0.5f);
+}
 
 } // namespace
 
 ArmatureAnimation::ArmatureAnimation(Armature* armature) : armature_(armature) {}
 
+void ArmatureAnimation::detach() {
+    armature_ = nullptr;
+    movement_ = nullptr;
+    playing_ = false;
+    tracks_.clear();
+    blendFrom_.clear();
+    lastKeys_.clear();
+}
+
 void ArmatureAnimation::play(const std::string& name, int durationTo, int loop) {
+    if (!armature_) return;
     const MovementData* movement = armature_->getArmatureData()->findMovement(name);
     if (!movement) {
-        ENGINE_LOG_WARN("armature", "armature %s has no movement %s", armature_->getName().c_str(), name.c_str());
+        ENGINE_LOG_WARN("armature", "armature %s has no movement %s", armature_->getName().c_str(),
+                        name.c_str());
         return;
     }
     start(movement, durationTo, loop);
 }
 
 void ArmatureAnimation::playWithIndex(int index, int durationTo, int loop) {
+    if (!armature_) return;
     const auto& movements = armature_->getArmatureData()->getMovements();
     if (index < 0 || index >= static_cast<int>(movements.size())) {
-        ENGINE_LOG_WARN("armature", "armature %s has no movement at index %d", armature_->getName().c_str(), index);
+        ENGINE_LOG_WARN("armature", "armature %s has no movement at index %d", armature_->getName().c_str(),
+                        index);
         return;
     }
     start(&movements[static_cast<std::size_t>(index)], durationTo, loop);
@@ -88,11 +107,17 @@ void ArmatureAnimation::start(const MovementData* movement, int durationTo, int 
     if (blendFrames_ <= 0.0f) applyFrame(0.0f);
 }
 
-void ArmatureAnimation::stop() { playing_ = false; }
+void ArmatureAnimation::stop() {
+    playing_ = false;
+}
 
-void ArmatureAnimation::pause() { paused_ = true; }
+void ArmatureAnimation::pause() {
+    paused_ = true;
+}
 
-void ArmatureAnimation::resume() { paused_ = false; }
+void ArmatureAnimation::resume() {
+    paused_ = false;
+}
 
 void ArmatureAnimation::gotoAndPlay(int frame) {
     if (!movement_) return;
@@ -111,11 +136,17 @@ void ArmatureAnimation::gotoAndPause(int frame) {
     paused_ = true;
 }
 
-const std::string& ArmatureAnimation::getCurrentMovementID() const { return movementId_; }
+const std::string& ArmatureAnimation::getCurrentMovementID() const {
+    return movementId_;
+}
 
-int ArmatureAnimation::getCurrentFrameIndex() const { return static_cast<int>(frame_); }
+int ArmatureAnimation::getCurrentFrameIndex() const {
+    return static_cast<int>(frame_);
+}
 
-std::size_t ArmatureAnimation::getMovementCount() const { return armature_->getArmatureData()->getMovements().size(); }
+std::size_t ArmatureAnimation::getMovementCount() const {
+    return armature_ ? armature_->getArmatureData()->getMovements().size() : 0;
+}
 
 void ArmatureAnimation::update(float dt) {
     if (!playing_ || paused_ || !movement_) return;
@@ -238,7 +269,8 @@ void ArmatureAnimation::collectFrameEvents(float from, float to) {
         for (const FrameData& key : tracks_[i]->frames) {
             const float at = static_cast<float>(key.frame);
             if (key.event.empty() || at <= from || at > to) continue;
-            pending_.push_back({false, MovementEventType::START, key.event, bones[i], key.frame, static_cast<int>(to)});
+            pending_.push_back(
+                {false, MovementEventType::START, key.event, bones[i], key.frame, static_cast<int>(to)});
         }
     }
 }

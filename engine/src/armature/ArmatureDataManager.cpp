@@ -32,6 +32,8 @@ void ArmatureDataManager::removeArmatureFileInfo(const std::string& file) {
     if (data && data->getFile() == file) armatures_.erase(name);
 }
 
-ArmatureData* ArmatureDataManager::getArmatureData(const std::string& name) const { return armatures_.at(name); }
+ArmatureData* ArmatureDataManager::getArmatureData(const std::string& name) const {
+    return armatures_.at(name);
+}
 
 } // namespace engine

@@ -40,7 +40,8 @@ public:
         }
         return it->get<int>();
     }
-    std::string text(const Json& object, const char* key, const std::string& fallback, const std::string& where) {
+    std::string text(const Json& object, const char* key, const std::string& fallback,
+                     const std::string& where) {
         auto it = object.find(key);
         if (it == object.end()) return fallback;
         if (!it->is_string()) {
@@ -112,7 +113,8 @@ void readDisplay(Fields& f, const Json& json, const std::string& where, DisplayD
         f.fail(where + ".type \"" + type + "\" is neither \"image\" nor \"empty\"");
     }
     display.name = f.text(json, "name", "", where);
-    if (display.type == DisplayData::Type::Image && display.name.empty()) f.fail(where + " has no picture name");
+    if (display.type == DisplayData::Type::Image && display.name.empty())
+        f.fail(where + " has no picture name");
     display.skin = f.transform(json, where);
 }
 
@@ -195,7 +197,8 @@ void readMovements(Fields& f, const Json& root, const std::vector<BoneData>& bon
         MovementData movement;
         movement.name = f.text(json, "name", "", where);
         if (movement.name.empty()) f.fail(where + " has no name");
-        if (!names.insert(movement.name).second) f.fail(where + " repeats the name \"" + movement.name + "\"");
+        if (!names.insert(movement.name).second)
+            f.fail(where + " repeats the name \"" + movement.name + "\"");
         where = "movement \"" + movement.name + "\"";
         movement.durationTo = f.integer(json, "durationTo", 0, where);
         if (movement.durationTo < 0) f.fail(where + ".durationTo is negative");
@@ -237,8 +240,10 @@ void readMovements(Fields& f, const Json& root, const std::vector<BoneData>& bon
                     FrameData frame;
                     readFrame(f, (*track)[k], trackWhere + "[" + std::to_string(k) + "]", frame);
                     if (frame.hasDisplayIndex &&
-                        (frame.displayIndex < -1 || frame.displayIndex >= static_cast<int>(known->displays.size()))) {
-                        f.fail(trackWhere + "[" + std::to_string(k) + "].display is beyond the bone's displays");
+                        (frame.displayIndex < -1 ||
+                         frame.displayIndex >= static_cast<int>(known->displays.size()))) {
+                        f.fail(trackWhere + "[" + std::to_string(k) +
+                               "].display is beyond the bone's displays");
                     }
                     lastKey = std::max(lastKey, frame.frame);
                     boneData.frames.push_back(std::move(frame));

@@ -1,13 +1,13 @@
 #include "engine/armature/Bone.h"
 
 #include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureData.h"
 #include "engine/armature/BoneData.h"
 #include "engine/armature/Skin.h"
 #include "engine/draw/Sprite.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/armature/ArmatureData.h"
 
 namespace engine {
 namespace {
@@ -45,7 +45,8 @@ Node* makeDisplay(const DisplayData& data, const ArmatureData* armature) {
 
 Bone::~Bone() {
     for (Node* display : displays_) {
-        if (auto* skin = dynamic_cast<Skin*>(display); skin && skin->getBone() == this) skin->setBone(nullptr);
+        if (auto* skin = dynamic_cast<Skin*>(display); skin && skin->getBone() == this)
+            skin->setBone(nullptr);
     }
 }
 
@@ -54,7 +55,8 @@ void Bone::attach(Armature* armature, const BoneData* data) {
     data_ = data;
     setName(data->name);
     zOrder_ = data->zOrder;
-    for (const DisplayData& display : data->displays) addDisplay(makeDisplay(display, armature->getArmatureData()), -1);
+    for (const DisplayData& display : data->displays)
+        addDisplay(makeDisplay(display, armature->getArmatureData()), -1);
     changeDisplayWithIndex(data->displayIndex, false);
 }
 
@@ -74,7 +76,9 @@ void Bone::setTweenData(const TransformData& tween) {
     markDirty();
 }
 
-void Bone::setTweenOpacity(uint8_t opacity) { tweenOpacity_ = opacity; }
+void Bone::setTweenOpacity(uint8_t opacity) {
+    tweenOpacity_ = opacity;
+}
 
 TransformData Bone::getCurrentPose() const {
     TransformData pose = data_ ? data_->setup : TransformData();
@@ -170,7 +174,9 @@ Node* Bone::getDisplay(int index) const {
     return displays_[static_cast<std::size_t>(index)];
 }
 
-Node* Bone::getDisplayRenderNode() const { return getDisplay(displayIndex_); }
+Node* Bone::getDisplayRenderNode() const {
+    return getDisplay(displayIndex_);
+}
 
 Rect Bone::getDisplayBoundingBox() const {
     Node* display = getDisplayRenderNode();

@@ -32,7 +32,8 @@ Skin* Skin::create(const std::string& file) {
     if (!texture) return nullptr;
     auto* skin = new Skin();
     Size size = texture->getContentSize();
-    return autoreleasedOrNull(skin, skin->initWithTexture(texture, Rect(0, 0, size.width, size.height), false));
+    return autoreleasedOrNull(skin,
+                              skin->initWithTexture(texture, Rect(0, 0, size.width, size.height), false));
 }
 
 Skin* Skin::createWithSpriteFrame(SpriteFrame* frame) {

@@ -21,16 +21,16 @@ AffineTransform TransformData::toAffine() const {
 float applyTweenEasing(TweenEasing easing, float t) {
     constexpr float kPi = 3.14159265358979f;
     switch (easing) {
-    case TweenEasing::Linear:
-        return t;
-    case TweenEasing::QuadIn:
-        return t * t;
-    case TweenEasing::QuadOut:
-        return t * (2.0f - t);
-    case TweenEasing::QuadInOut:
-        return t < 0.5f ? 2.0f * t * t : -1.0f + (4.0f - 2.0f * t) * t;
-    case TweenEasing::SineInOut:
-        return 0.5f * (1.0f - std::cos(kPi * t));
+        case TweenEasing::Linear:
+            return t;
+        case TweenEasing::QuadIn:
+            return t * t;
+        case TweenEasing::QuadOut:
+            return t * (2.0f - t);
+        case TweenEasing::QuadInOut:
+            return t < 0.5f ? 2.0f * t * t : -1.0f + (4.0f - 2.0f * t) * t;
+        case TweenEasing::SineInOut:
+            return 0.5f * (1.0f - std::cos(kPi * t));
     }
     return t;
 }

@@ -24,16 +24,19 @@ AnimationState* AnimationState::create(SkeletonData* data) {
 const SkeletonClip* AnimationState::findAnimation(const std::string& name) {
     const SkeletonClip* clip = data_->findAnimation(name);
     if (!clip && missingLogged_.insert(name).second) {
-        ENGINE_LOG_WARN("skeleton", "skeleton %s has no animation \"%s\"", data_->getFile().c_str(), name.c_str());
+        ENGINE_LOG_WARN("skeleton", "skeleton %s has no animation \"%s\"", data_->getFile().c_str(),
+                        name.c_str());
     }
     return clip;
 }
 
 void AnimationState::setCurrent(int trackIndex, TrackEntry* entry) {
     if (trackIndex < 0) return;
-    if (static_cast<std::size_t>(trackIndex) >= tracks_.size()) tracks_.resize(static_cast<std::size_t>(trackIndex) + 1);
+    if (static_cast<std::size_t>(trackIndex) >= tracks_.size())
+        tracks_.resize(static_cast<std::size_t>(trackIndex) + 1);
     RefPtr<TrackEntry>& slot = tracks_[static_cast<std::size_t>(trackIndex)];
-    if (slot && slot->started_) pending_.push_back({trackIndex, SkeletonEventType::End, slot, slot->completions_});
+    if (slot && slot->started_)
+        pending_.push_back({trackIndex, SkeletonEventType::End, slot, slot->completions_});
     slot = entry;
 }
 
@@ -93,9 +96,12 @@ void AnimationState::update(float dt) {
             if (!entry->started_) break;
             const float duration = entry->animation_->getDuration();
             int plays = 0;
-            if (duration <= 0.0f) plays = 1;
-            else if (entry->loop_) plays = static_cast<int>(std::floor(entry->time_ / duration));
-            else plays = entry->time_ >= duration ? 1 : 0;
+            if (duration <= 0.0f)
+                plays = 1;
+            else if (entry->loop_)
+                plays = static_cast<int>(std::floor(entry->time_ / duration));
+            else
+                plays = entry->time_ >= duration ? 1 : 0;
             while (entry->completions_ < plays) {
                 ++entry->completions_;
                 pending_.push_back({track, SkeletonEventType::Complete, entry, entry->completions_});

@@ -46,12 +46,18 @@ constexpr unsigned int kGlRepeat = 0x2901;
 
 unsigned int glFilter(AtlasPage::Filter filter) {
     switch (filter) {
-    case AtlasPage::Filter::Nearest: return kGlNearest;
-    case AtlasPage::Filter::Linear: return kGlLinear;
-    case AtlasPage::Filter::MipMapNearestNearest: return kGlNearestMipmapNearest;
-    case AtlasPage::Filter::MipMapLinearNearest: return kGlLinearMipmapNearest;
-    case AtlasPage::Filter::MipMapNearestLinear: return kGlNearestMipmapLinear;
-    case AtlasPage::Filter::MipMapLinearLinear: return kGlLinearMipmapLinear;
+        case AtlasPage::Filter::Nearest:
+            return kGlNearest;
+        case AtlasPage::Filter::Linear:
+            return kGlLinear;
+        case AtlasPage::Filter::MipMapNearestNearest:
+            return kGlNearestMipmapNearest;
+        case AtlasPage::Filter::MipMapLinearNearest:
+            return kGlLinearMipmapNearest;
+        case AtlasPage::Filter::MipMapNearestLinear:
+            return kGlNearestMipmapLinear;
+        case AtlasPage::Filter::MipMapLinearLinear:
+            return kGlLinearMipmapLinear;
     }
     return kGlLinear;
 }
@@ -134,7 +140,8 @@ public:
 
 private:
     void bad(const std::string& why) {
-        ENGINE_LOG_WARN("skeleton", "atlas %s line %d: %s; line skipped", file_.c_str(), lineNumber_, why.c_str());
+        ENGINE_LOG_WARN("skeleton", "atlas %s line %d: %s; line skipped", file_.c_str(), lineNumber_,
+                        why.c_str());
     }
 
     std::vector<std::string> words(const std::string& rest) const {
@@ -222,8 +229,8 @@ private:
                 page.height = size[1];
             }
         } else if (key == "format") {
-            static const char* const kFormats[] = {"RGBA8888", "RGB888", "RGBA4444", "RGB565", "A8", "Alpha",
-                                                   "Intensity", "LuminanceAlpha"};
+            static const char* const kFormats[] = {"RGBA8888", "RGB888", "RGBA4444",  "RGB565",
+                                                   "A8",       "Alpha",  "Intensity", "LuminanceAlpha"};
             for (const char* format : kFormats) {
                 if (rest == format) {
                     page.format = rest;
@@ -242,8 +249,10 @@ private:
             page.magFilter = mag;
         } else if (key == "repeat") {
             if (rest == "none" || rest == "x" || rest == "y" || rest == "xy") {
-                page.uWrap = rest.find('x') != std::string::npos ? AtlasPage::Wrap::Repeat : AtlasPage::Wrap::ClampToEdge;
-                page.vWrap = rest.find('y') != std::string::npos ? AtlasPage::Wrap::Repeat : AtlasPage::Wrap::ClampToEdge;
+                page.uWrap = rest.find('x') != std::string::npos ? AtlasPage::Wrap::Repeat
+                                                                 : AtlasPage::Wrap::ClampToEdge;
+                page.vWrap = rest.find('y') != std::string::npos ? AtlasPage::Wrap::Repeat
+                                                                 : AtlasPage::Wrap::ClampToEdge;
             } else {
                 bad("\"repeat\" wants none, x, y or xy");
             }
@@ -322,8 +331,10 @@ private:
     static void applyParameters(const AtlasPage& page, Texture2D& texture) {
         const bool wraps = page.uWrap == AtlasPage::Wrap::Repeat || page.vWrap == AtlasPage::Wrap::Repeat;
         if (!wraps && !isMipMap(page.minFilter)) {
-            if (page.magFilter == AtlasPage::Filter::Nearest) texture.setAliasTexParameters();
-            else texture.setAntiAliasTexParameters();
+            if (page.magFilter == AtlasPage::Filter::Nearest)
+                texture.setAliasTexParameters();
+            else
+                texture.setAntiAliasTexParameters();
             return;
         }
         // The texture refuses (and logs) what GL ES 2 cannot do with its size.

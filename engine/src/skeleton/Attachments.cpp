@@ -39,15 +39,23 @@ void RegionAttachment::setUVs(float u, float v, float u2, float v2, bool rotate)
     // Texture rows run top first, so v is the top of the stored box and v2 its bottom.
     if (rotate) {
         // Stored turned clockwise: the picture's left edge runs along the box's top.
-        uvs[0] = u;   uvs[1] = v;   // BL
-        uvs[2] = u2;  uvs[3] = v;   // TL
-        uvs[4] = u2;  uvs[5] = v2;  // TR
-        uvs[6] = u;   uvs[7] = v2;  // BR
+        uvs[0] = u;
+        uvs[1] = v; // BL
+        uvs[2] = u2;
+        uvs[3] = v; // TL
+        uvs[4] = u2;
+        uvs[5] = v2; // TR
+        uvs[6] = u;
+        uvs[7] = v2; // BR
     } else {
-        uvs[0] = u;   uvs[1] = v2;
-        uvs[2] = u;   uvs[3] = v;
-        uvs[4] = u2;  uvs[5] = v;
-        uvs[6] = u2;  uvs[7] = v2;
+        uvs[0] = u;
+        uvs[1] = v2;
+        uvs[2] = u;
+        uvs[3] = v;
+        uvs[4] = u2;
+        uvs[5] = v;
+        uvs[6] = u2;
+        uvs[7] = v2;
     }
 }
 

@@ -19,7 +19,8 @@ constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 
 // ---- bone ----
 
-SkeletonBone::SkeletonBone(const SkeletonBoneData& data, SkeletonBone* parent) : data_(data), parent_(parent) {
+SkeletonBone::SkeletonBone(const SkeletonBoneData& data, SkeletonBone* parent)
+    : data_(data), parent_(parent) {
     setToSetupPose();
 }
 
@@ -53,13 +54,17 @@ void SkeletonBone::updateWorldTransform(float skeletonX, float skeletonY) {
     worldY = p.c * x + p.d * y + p.worldY;
 }
 
-float SkeletonBone::getWorldRotation() const { return std::atan2(c, a) / kDegreesToRadians; }
+float SkeletonBone::getWorldRotation() const {
+    return std::atan2(c, a) / kDegreesToRadians;
+}
 
 // ---- slot ----
 
 Slot::Slot(const SlotData& data, SkeletonBone& bone) : color(data.color), data_(data), bone_(bone) {}
 
-int Slot::getIndex() const { return data_.index; }
+int Slot::getIndex() const {
+    return data_.index;
+}
 
 void Slot::setToSetupPose(Attachment* setupAttachment) {
     color = data_.color;
@@ -91,11 +96,14 @@ Skeleton* Skeleton::create(SkeletonData* data) {
     auto* skeleton = new Skeleton();
     skeleton->data_ = data;
     for (const SkeletonBoneData& boneData : data->getBones()) {
-        SkeletonBone* parent = boneData.parent >= 0 ? skeleton->bones_[static_cast<std::size_t>(boneData.parent)].get() : nullptr;
+        SkeletonBone* parent = boneData.parent >= 0
+                                   ? skeleton->bones_[static_cast<std::size_t>(boneData.parent)].get()
+                                   : nullptr;
         skeleton->bones_.push_back(std::make_unique<SkeletonBone>(boneData, parent));
     }
     for (const SlotData& slotData : data->getSlots()) {
-        auto slot = std::make_unique<Slot>(slotData, *skeleton->bones_[static_cast<std::size_t>(slotData.bone)]);
+        auto slot =
+            std::make_unique<Slot>(slotData, *skeleton->bones_[static_cast<std::size_t>(slotData.bone)]);
         skeleton->drawOrder_.push_back(slot.get());
         skeleton->slots_.push_back(std::move(slot));
     }
@@ -132,14 +140,18 @@ SkeletonBone* Skeleton::findBone(const std::string& name) const {
     return index < 0 ? nullptr : bones_[static_cast<std::size_t>(index)].get();
 }
 
-int Skeleton::findBoneIndex(const std::string& name) const { return data_->findBoneIndex(name); }
+int Skeleton::findBoneIndex(const std::string& name) const {
+    return data_->findBoneIndex(name);
+}
 
 Slot* Skeleton::findSlot(const std::string& name) const {
     int index = findSlotIndex(name);
     return index < 0 ? nullptr : slots_[static_cast<std::size_t>(index)].get();
 }
 
-int Skeleton::findSlotIndex(const std::string& name) const { return data_->findSlotIndex(name); }
+int Skeleton::findSlotIndex(const std::string& name) const {
+    return data_->findSlotIndex(name);
+}
 
 bool Skeleton::setSkin(const std::string& name) {
     SkeletonSkin* skin = data_->findSkin(name);

@@ -16,18 +16,23 @@ namespace {
 
 constexpr BlendFunc kAdditivePremultiplied{1, 1};
 
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t toByte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 Color4B vertexColor(const Color4F& c, bool premultiplied) {
     if (!premultiplied) return Color4B(toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a));
     return Color4B(toByte(c.r * c.a), toByte(c.g * c.a), toByte(c.b * c.a), toByte(c.a));
 }
 
-Color4F multiply(const Color4F& a, const Color4F& b) { return Color4F(a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a); }
+Color4F multiply(const Color4F& a, const Color4F& b) {
+    return Color4F(a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a);
+}
 
 } // namespace
 
-SkeletonAnimation* SkeletonAnimation::create(const std::string& jsonFile, const std::string& atlasFile, float scale) {
+SkeletonAnimation* SkeletonAnimation::create(const std::string& jsonFile, const std::string& atlasFile,
+                                             float scale) {
     auto* node = new SkeletonAnimation();
     if (!node->initWithFiles(jsonFile, atlasFile, scale)) {
         node->release();
@@ -37,7 +42,13 @@ SkeletonAnimation* SkeletonAnimation::create(const std::string& jsonFile, const 
     return node;
 }
 
-bool SkeletonAnimation::initWithFiles(const std::string& jsonFile, const std::string& atlasFile, float scale) {
+SkeletonAnimation::~SkeletonAnimation() {
+    // The state may outlive the node in someone else's hands; its listener points at this node.
+    if (state_) state_->setListener(nullptr);
+}
+
+bool SkeletonAnimation::initWithFiles(const std::string& jsonFile, const std::string& atlasFile,
+                                      float scale) {
     if (!Node::init()) return false;
     // Both readers log the one line naming their file.
     Atlas* atlas = Atlas::createFromFile(atlasFile);
@@ -52,7 +63,9 @@ bool SkeletonAnimation::initWithFiles(const std::string& jsonFile, const std::st
     return true;
 }
 
-Atlas* SkeletonAnimation::getAtlas() const { return skeleton_->getData()->getAtlas(); }
+Atlas* SkeletonAnimation::getAtlas() const {
+    return skeleton_->getData()->getAtlas();
+}
 
 // ---- playback ----
 
@@ -64,27 +77,37 @@ TrackEntry* SkeletonAnimation::addAnimation(int trackIndex, const std::string& n
     return state_->addAnimation(trackIndex, name, loop, delay);
 }
 
-TrackEntry* SkeletonAnimation::getCurrent(int trackIndex) const { return state_->getCurrent(trackIndex); }
+TrackEntry* SkeletonAnimation::getCurrent(int trackIndex) const {
+    return state_->getCurrent(trackIndex);
+}
 
-void SkeletonAnimation::clearTracks() { state_->clearTracks(); }
+void SkeletonAnimation::clearTracks() {
+    state_->clearTracks();
+}
 
-void SkeletonAnimation::clearTrack(int trackIndex) { state_->clearTrack(trackIndex); }
+void SkeletonAnimation::clearTrack(int trackIndex) {
+    state_->clearTrack(trackIndex);
+}
 
-void SkeletonAnimation::setTimeScale(float scale) { state_->setTimeScale(scale); }
+void SkeletonAnimation::setTimeScale(float scale) {
+    state_->setTimeScale(scale);
+}
 
-float SkeletonAnimation::getTimeScale() const { return state_->getTimeScale(); }
+float SkeletonAnimation::getTimeScale() const {
+    return state_->getTimeScale();
+}
 
 void SkeletonAnimation::onStateEvent(int track, SkeletonEventType type, int loops) {
     switch (type) {
-    case SkeletonEventType::Start:
-        if (startListener_) startListener_(track);
-        break;
-    case SkeletonEventType::End:
-        if (endListener_) endListener_(track);
-        break;
-    case SkeletonEventType::Complete:
-        if (completeListener_) completeListener_(track, loops);
-        break;
+        case SkeletonEventType::Start:
+            if (startListener_) startListener_(track);
+            break;
+        case SkeletonEventType::End:
+            if (endListener_) endListener_(track);
+            break;
+        case SkeletonEventType::Complete:
+            if (completeListener_) completeListener_(track, loops);
+            break;
     }
 }
 
@@ -100,15 +123,24 @@ void SkeletonAnimation::setBonesToSetupPose() {
     skeleton_->updateWorldTransform();
 }
 
-void SkeletonAnimation::setSlotsToSetupPose() { skeleton_->setSlotsToSetupPose(); }
+void SkeletonAnimation::setSlotsToSetupPose() {
+    skeleton_->setSlotsToSetupPose();
+}
 
-SkeletonBone* SkeletonAnimation::findBone(const std::string& name) const { return skeleton_->findBone(name); }
+SkeletonBone* SkeletonAnimation::findBone(const std::string& name) const {
+    return skeleton_->findBone(name);
+}
 
-Slot* SkeletonAnimation::findSlot(const std::string& name) const { return skeleton_->findSlot(name); }
+Slot* SkeletonAnimation::findSlot(const std::string& name) const {
+    return skeleton_->findSlot(name);
+}
 
-bool SkeletonAnimation::setSkin(const std::string& name) { return skeleton_->setSkin(name); }
+bool SkeletonAnimation::setSkin(const std::string& name) {
+    return skeleton_->setSkin(name);
+}
 
-Attachment* SkeletonAnimation::getAttachment(const std::string& slotName, const std::string& attachmentName) const {
+Attachment* SkeletonAnimation::getAttachment(const std::string& slotName,
+                                             const std::string& attachmentName) const {
     return skeleton_->getAttachment(slotName, attachmentName);
 }
 
@@ -142,7 +174,8 @@ void SkeletonAnimation::update(float dt) {
 }
 
 void SkeletonAnimation::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
-    if (!programState_) programState_ = GLProgramState::getOrCreateWithGLProgramName(kShader_PositionTextureColor);
+    if (!programState_)
+        programState_ = GLProgramState::getOrCreateWithGLProgramName(kShader_PositionTextureColor);
     static const uint16_t kQuadIndices[6] = {0, 1, 2, 2, 3, 0};
     const Mat4& toParent = getNodeToParentTransform();
     const Color4F nodeColor(displayedColor_, displayedOpacity_ / 255.0f);
@@ -192,8 +225,10 @@ void SkeletonAnimation::draw(Renderer* renderer, const Mat4& transform, uint32_t
             for (std::size_t i = 0; i < vertexCount; ++i) {
                 float u = m->uvs[2 * i], v = m->uvs[2 * i + 1];
                 if (slot->flipY) {
-                    if (m->regionRotate) u = m->regionU + m->regionU2 - u;
-                    else v = m->regionV + m->regionV2 - v;
+                    if (m->regionRotate)
+                        u = m->regionU + m->regionU2 - u;
+                    else
+                        v = m->regionV + m->regionV2 - v;
                 }
                 vertices_[i].u = u;
                 vertices_[i].v = v;

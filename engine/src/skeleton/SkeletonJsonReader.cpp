@@ -37,7 +37,8 @@ public:
         }
         return it->get<float>();
     }
-    std::string text(const Json& object, const char* key, const std::string& fallback, const std::string& where) {
+    std::string text(const Json& object, const char* key, const std::string& fallback,
+                     const std::string& where) {
         auto it = object.find(key);
         if (it == object.end() || it->is_null()) return fallback;
         if (!it->is_string()) {
@@ -76,7 +77,9 @@ public:
             return Color4F::WHITE;
         }
         auto channel = [&](int i) {
-            return static_cast<float>(std::strtol(hex.substr(static_cast<std::size_t>(i) * 2, 2).c_str(), nullptr, 16)) / 255.0f;
+            return static_cast<float>(
+                       std::strtol(hex.substr(static_cast<std::size_t>(i) * 2, 2).c_str(), nullptr, 16)) /
+                   255.0f;
         };
         return Color4F(channel(0), channel(1), channel(2), channel(3));
     }
@@ -118,11 +121,13 @@ private:
             bone.index = static_cast<int>(i);
             bone.name = f_.text(json, "name", "", where);
             if (bone.name.empty()) f_.fail(where + " has no name");
-            if (data_.findBoneIndex(bone.name) >= 0) f_.fail(where + " repeats the bone name \"" + bone.name + "\"");
+            if (data_.findBoneIndex(bone.name) >= 0)
+                f_.fail(where + " repeats the bone name \"" + bone.name + "\"");
             std::string parent = f_.text(json, "parent", "", where);
             if (!parent.empty()) {
                 bone.parent = data_.findBoneIndex(parent);
-                if (bone.parent < 0) f_.fail(where + ": parent \"" + parent + "\" is not a bone listed before it");
+                if (bone.parent < 0)
+                    f_.fail(where + ": parent \"" + parent + "\" is not a bone listed before it");
             }
             bone.length = f_.number(json, "length", 0.0f, where) * scale_;
             bone.x = f_.number(json, "x", 0.0f, where) * scale_;
@@ -148,14 +153,16 @@ private:
             slot.index = static_cast<int>(i);
             slot.name = f_.text(json, "name", "", where);
             if (slot.name.empty()) f_.fail(where + " has no name");
-            if (data_.findSlotIndex(slot.name) >= 0) f_.fail(where + " repeats the slot name \"" + slot.name + "\"");
+            if (data_.findSlotIndex(slot.name) >= 0)
+                f_.fail(where + " repeats the slot name \"" + slot.name + "\"");
             std::string bone = f_.text(json, "bone", "", where);
             slot.bone = data_.findBoneIndex(bone);
             if (slot.bone < 0) f_.fail(where + ": bone \"" + bone + "\" does not exist");
             slot.color = f_.color(json, "color", where);
             slot.attachmentName = f_.text(json, "attachment", "", where);
             std::string blend = f_.text(json, "blend", "normal", where);
-            if (blend != "normal" && blend != "additive") f_.fail(where + ".blend is neither normal nor additive");
+            if (blend != "normal" && blend != "additive")
+                f_.fail(where + ".blend is neither normal nor additive");
             slot.additive = blend == "additive";
             SkeletonJsonReader::slots(data_).push_back(slot);
         }
@@ -195,7 +202,8 @@ private:
     AtlasRegion* region(const std::string& name, const std::string& where) {
         AtlasRegion* found = atlas_.findRegion(name);
         if (!found) {
-            ENGINE_LOG_WARN("skeleton", "skeleton %s: %s wants region \"%s\", which atlas %s lacks; it draws nothing",
+            ENGINE_LOG_WARN("skeleton",
+                            "skeleton %s: %s wants region \"%s\", which atlas %s lacks; it draws nothing",
                             file_.c_str(), where.c_str(), name.c_str(), atlas_.getFile().c_str());
         }
         return found;
@@ -249,7 +257,8 @@ private:
         mesh->width = f_.number(json, "width", 0.0f, where) * scale_;
         mesh->height = f_.number(json, "height", 0.0f, where) * scale_;
         mesh->regionUVs = f_.numbers(json, "uvs", where);
-        if (mesh->regionUVs.empty() || mesh->regionUVs.size() % 2 != 0) f_.fail(where + ".uvs is not a list of u, v pairs");
+        if (mesh->regionUVs.empty() || mesh->regionUVs.size() % 2 != 0)
+            f_.fail(where + ".uvs is not a list of u, v pairs");
         const std::size_t count = mesh->regionUVs.size() / 2;
         for (float t : f_.numbers(json, "triangles", where)) {
             if (t < 0.0f || t >= static_cast<float>(count) || t != std::floor(t)) {
@@ -263,12 +272,15 @@ private:
             readWeights(json, *mesh, count, where);
         } else {
             mesh->vertices = f_.numbers(json, "vertices", where);
-            if (mesh->vertices.size() != mesh->regionUVs.size()) f_.fail(where + ".vertices does not match its uvs");
+            if (mesh->vertices.size() != mesh->regionUVs.size())
+                f_.fail(where + ".vertices does not match its uvs");
             for (float& v : mesh->vertices) v *= scale_;
         }
         if (f_.failed()) return nullptr;
-        if (AtlasRegion* r = region(mesh->path, where)) mesh->setRegion(r);
-        else mesh->updateUVs();
+        if (AtlasRegion* r = region(mesh->path, where))
+            mesh->setRegion(r);
+        else
+            mesh->updateUVs();
         return mesh;
     }
 
@@ -336,7 +348,8 @@ private:
     void readAnimations(const Json& root) {
         const Json* animations = f_.member(root, "animations", false, "file");
         if (!animations) return;
-        for (auto animation = animations->begin(); animation != animations->end() && !f_.failed(); ++animation) {
+        for (auto animation = animations->begin(); animation != animations->end() && !f_.failed();
+             ++animation) {
             std::string where = "animation \"" + animation.key() + "\"";
             if (!animation->is_object()) {
                 f_.fail(where + " is not an object");

@@ -22,7 +22,9 @@ public:
     static std::vector<SlotData>& slots(SkeletonData& data) { return data.slots_; }
     static Vector<SkeletonSkin*>& skins(SkeletonData& data) { return data.skins_; }
     static void setDefaultSkin(SkeletonData& data, SkeletonSkin* skin) { data.defaultSkin_ = skin; }
-    static std::vector<std::unique_ptr<SkeletonClip>>& animations(SkeletonData& data) { return data.animations_; }
+    static std::vector<std::unique_ptr<SkeletonClip>>& animations(SkeletonData& data) {
+        return data.animations_;
+    }
 };
 
 } // namespace engine

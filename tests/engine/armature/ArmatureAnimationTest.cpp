@@ -38,9 +38,19 @@ struct LoopCase {
 TEST_F(ArmatureAnimationTest, MovementEventsArriveInOrderForEachLoopSetting) {
     using T = MovementEventType;
     const std::vector<LoopCase> cases = {
-        {"file's setting: three plays", -1, 40, {T::START, T::LOOP_COMPLETE, T::LOOP_COMPLETE, T::COMPLETE}, 3, false},
+        {"file's setting: three plays",
+         -1,
+         40,
+         {T::START, T::LOOP_COMPLETE, T::LOOP_COMPLETE, T::COMPLETE},
+         3,
+         false},
         {"once", 0, 40, {T::START, T::COMPLETE}, 1, false},
-        {"forever", 1, 45, {T::START, T::LOOP_COMPLETE, T::LOOP_COMPLETE, T::LOOP_COMPLETE, T::LOOP_COMPLETE}, 5, true},
+        {"forever",
+         1,
+         45,
+         {T::START, T::LOOP_COMPLETE, T::LOOP_COMPLETE, T::LOOP_COMPLETE, T::LOOP_COMPLETE},
+         5,
+         true},
     };
     for (const LoopCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -53,12 +63,13 @@ TEST_F(ArmatureAnimationTest, MovementEventsArriveInOrderForEachLoopSetting) {
                 EXPECT_EQ(a, armature.get());
                 events.emplace_back(type, id);
             });
-        armature->getAnimation()->setFrameEventCallFunc([&](Bone* bone, const std::string& name, int key, int) {
-            EXPECT_EQ(bone->getName(), "arm");
-            EXPECT_EQ(name, "mid");
-            EXPECT_EQ(key, 5);
-            ++mids;
-        });
+        armature->getAnimation()->setFrameEventCallFunc(
+            [&](Bone* bone, const std::string& name, int key, int) {
+                EXPECT_EQ(bone->getName(), "arm");
+                EXPECT_EQ(name, "mid");
+                EXPECT_EQ(key, 5);
+                ++mids;
+            });
         armature->getAnimation()->play("wave", -1, c.loop);
         EXPECT_TRUE(events.empty()) << "events wait for the next update";
         run(armature, c.frames);
@@ -83,7 +94,9 @@ TEST_F(ArmatureAnimationTest, CallbackCanPlayTheNextMovementAndReplaceItself) {
         events.emplace_back(type, id);
         if (type == MovementEventType::COMPLETE && id == "move") {
             a->getAnimation()->setMovementEventCallFunc(
-                [&](Armature*, MovementEventType t, const std::string& n) { events.emplace_back(t, n + " (2nd)"); });
+                [&](Armature*, MovementEventType t, const std::string& n) {
+                    events.emplace_back(t, n + " (2nd)");
+                });
             a->getAnimation()->play("wave", -1, 0);
         }
     });
@@ -206,9 +219,11 @@ TEST_F(ArmatureAnimationTest, BrokenFilesLogOneLineNamingTheFile) {
         {"repeated bone", R"({"bones": [{"name": "a"}, {"name": "a"}]})"},
         {"number as text", R"({"bones": [{"name": "a", "x": "3"}]})"},
         {"display beyond list", R"({"bones": [{"name": "a", "display": 2, "displays": [{"name": "red"}]}]})"},
-        {"movement of unknown bone", R"({"bones": [{"name": "a"}], "movements": [{"name": "m", "bones": {"b": [{"frame": 0}]}}]})"},
+        {"movement of unknown bone",
+         R"({"bones": [{"name": "a"}], "movements": [{"name": "m", "bones": {"b": [{"frame": 0}]}}]})"},
         {"bad loop", R"({"bones": [{"name": "a"}], "movements": [{"name": "m", "loop": "yes"}]})"},
-        {"bad easing", R"({"bones": [{"name": "a"}], "movements": [{"name": "m", "bones": {"a": [{"frame": 0, "easing": "wobble"}]}}]})"},
+        {"bad easing",
+         R"({"bones": [{"name": "a"}], "movements": [{"name": "m", "bones": {"a": [{"frame": 0, "easing": "wobble"}]}}]})"},
         {"wrong format", R"({"format": "skeleton", "bones": []})"},
     };
     ArmatureDataManager* store = ArmatureDataManager::getInstance();

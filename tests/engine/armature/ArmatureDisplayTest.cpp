@@ -37,7 +37,8 @@ TEST_F(ArmatureDisplayTest, ContentSizeIsTheSetupBoxAndThePositionIsTheFilesOrig
     expectRect(armature->getDisplayBox(), 90, 90, 50, 20);
     armature->setPosition(200, 300);
     expectRect(armature->getBoundingBox(), 290, 390, 50, 20);
-    EXPECT_EQ(armature->convertToWorldSpace(Vec2(100, 100)), Vec2(300, 400)) << "children share the file's space";
+    EXPECT_EQ(armature->convertToWorldSpace(Vec2(100, 100)), Vec2(300, 400))
+        << "children share the file's space";
     armature->setScale(2.0f);
     expectRect(armature->getBoundingBox(), 380, 480, 100, 40);
     armature->setScale(1.0f);
@@ -45,7 +46,7 @@ TEST_F(ArmatureDisplayTest, ContentSizeIsTheSetupBoxAndThePositionIsTheFilesOrig
     expectRect(armature->getBoundingBox(), 175, 290, 50, 20);
     armature->setAnchorPoint(Vec2(0, 0));
     expectRect(armature->getBoundingBox(), 200, 300, 50, 20);
-    armature->setAnchorPoint(Vec2(-1.8f, -4.5f));  // the default: the file's origin, (90, 90) before the box
+    armature->setAnchorPoint(Vec2(-1.8f, -4.5f)); // the default: the file's origin, (90, 90) before the box
     armature->setScale(2.0f);
 
     // The box follows what is shown now.
@@ -56,10 +57,10 @@ TEST_F(ArmatureDisplayTest, ContentSizeIsTheSetupBoxAndThePositionIsTheFilesOrig
 TEST_F(ArmatureDisplayTest, DrawsDisplaysAtTheirBonesInBoneZOrder) {
     RefPtr<Node> root(Node::create());
     Armature* armature = Armature::create("figure");
-    armature->setPosition(200, 300);  // the body's square covers (290..310, 390..410)
+    armature->setPosition(200, 300); // the body's square covers (290..310, 390..410)
     root->addChild(armature);
     Bone* arm = armature->getBone("arm");
-    arm->setPosition(-30, 0);  // over the body: its square covers (295..305, 395..405)
+    arm->setPosition(-30, 0); // over the body: its square covers (295..305, 395..405)
 
     drawFrame(root);
     EXPECT_COLOR_NEAR(pixel(292, 400), kRed);
@@ -75,7 +76,7 @@ TEST_F(ArmatureDisplayTest, DrawsDisplaysAtTheirBonesInBoneZOrder) {
     EXPECT_COLOR_NEAR(pixel(300, 400), kRed);
     arm->setOpacity(255);
     arm->setPosition(0, 0);
-    arm->setRotation(90.0f);  // clockwise: the display 5 points right of the bone goes 5 points down
+    arm->setRotation(90.0f); // clockwise: the display 5 points right of the bone goes 5 points down
     drawFrame(root);
     EXPECT_COLOR_NEAR(pixel(330, 395), kGreen);
     EXPECT_COLOR_NEAR(pixel(335, 400), kBlack);
@@ -92,7 +93,7 @@ TEST_F(ArmatureDisplayTest, SkinKeepsItsPlaceScaleAndRotationWhenItsFrameChanges
     ASSERT_TRUE(skin);
     TransformData placed = skin->getSkinData();
     placed.scaleX = 2.0f;
-    placed.skewX = placed.skewY = static_cast<float>(M_PI / 2);  // a quarter turn clockwise
+    placed.skewX = placed.skewY = static_cast<float>(M_PI / 2); // a quarter turn clockwise
     skin->setSkinData(placed);
     const Rect before = arm->getDisplayBoundingBox();
     const Vec2 centre(before.getMidX(), before.getMidY());
@@ -114,7 +115,8 @@ TEST_F(ArmatureDisplayTest, SkinKeepsItsPlaceScaleAndRotationWhenItsFrameChanges
     EXPECT_COLOR_NEAR(pixel(static_cast<int>(screen.x) + 8, static_cast<int>(screen.y)), kBlack);
 }
 
-// A painting canvas shown on a bone: drawn at the bone with no scene-graph parent, on stage with the armature.
+// A painting canvas shown on a bone: drawn at the bone with no scene-graph parent, on stage with the
+// armature.
 TEST_F(ArmatureDisplayTest, CanvasNodeAsDisplayDrawsAtTheBoneAndRunsItsActions) {
     RefPtr<RenderTexture> canvas(RenderTexture::create(16, 16));
     ASSERT_TRUE(canvas);
@@ -159,7 +161,10 @@ TEST_F(ArmatureDisplayTest, CanvasNodeAsDisplayDrawsAtTheBoneAndRunsItsActions) 
     // A sprite display rendered on its own lands where its transform in the armature puts it.
     Sprite* dot = Sprite::createWithTexture(solidTexture(4, 4, kGreen));
     Bone* spare = armature->getBone("spare");
+    spare->setBlendFunc(BlendFunc::ALPHA_NON_PREMULTIPLIED);
     spare->addDisplay(dot, 0);
+    EXPECT_EQ(dot->getBlendFunc(), BlendFunc::ALPHA_NON_PREMULTIPLIED)
+        << "a display added later takes the bone's blend";
     spare->changeDisplayWithIndex(0, false);
     armature->updateBoneTransforms();
     RefPtr<RenderTexture> target(RenderTexture::create(200, 200));
@@ -169,7 +174,8 @@ TEST_F(ArmatureDisplayTest, CanvasNodeAsDisplayDrawsAtTheBoneAndRunsItsActions) 
     RefPtr<Image> image(target->newImage());
     // The spare bone sits on the body: the file's (100, 100), moved 40 down with it. Rows run top first.
     const Vec2 at(100, 60);
-    EXPECT_COLOR_NEAR(imagePixel(image, static_cast<int>(at.x) + 4, 200 - 1 - static_cast<int>(at.y)), kClear);
+    EXPECT_COLOR_NEAR(imagePixel(image, static_cast<int>(at.x) + 4, 200 - 1 - static_cast<int>(at.y)),
+                      kClear);
 }
 
 } // namespace

@@ -46,7 +46,8 @@ protected:
         addFrame("red", drawtest::solidTexture(20, 20, drawtest::kRed));
         addFrame("green", drawtest::solidTexture(10, 10, drawtest::kGreen));
         addFrame("blue", drawtest::solidTexture(10, 10, drawtest::kBlue));
-        ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(write("figure.ExportJson", kFigure)));
+        ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(
+            write("figure.ExportJson", kFigure)));
     }
     void TearDown() override {
         engine::ArmatureDataManager::getInstance()->removeAll();
@@ -55,9 +56,12 @@ protected:
     }
 
     static void addFrame(const std::string& name, engine::Texture2D* texture) {
-        engine::SpriteFrameCache::getInstance()->addSpriteFrame(engine::SpriteFrame::createWithTexture(texture), name);
+        engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+            engine::SpriteFrame::createWithTexture(texture), name);
     }
-    std::string write(const std::string& name, const std::string& text) const { return dir_.write(name, text); }
+    std::string write(const std::string& name, const std::string& text) const {
+        return dir_.write(name, text);
+    }
 
     engine::test::TempDir dir_;
 };

@@ -39,10 +39,17 @@ TEST_F(SkeletonAnimationTest, DrawsSlotsInPlaceWithRotatedAndTrimmedRegionsAndMe
     root->addChild(doll(200, 300));
     drawFrame(root);
     const std::vector<Probe> probes = {
-        {"body", 200, 300, kRed},       {"head", 200, 320, kGreen},     {"arm, upright left", 224, 300, kWhite},
-        {"arm, upright right", 232, 300, kBlue}, {"trimmed part", 160, 300, kYellow},
-        {"trimmed away", 153, 300, kBlack},      {"cape", 248, 320, kGreen},  {"ribbon", 264, 300, kRed},
-        {"flag top", 120, 304, kWhite},          {"flag bottom", 120, 296, kBlue}, {"between", 214, 300, kBlack},
+        {"body", 200, 300, kRed},
+        {"head", 200, 320, kGreen},
+        {"arm, upright left", 224, 300, kWhite},
+        {"arm, upright right", 232, 300, kBlue},
+        {"trimmed part", 160, 300, kYellow},
+        {"trimmed away", 153, 300, kBlack},
+        {"cape", 248, 320, kGreen},
+        {"ribbon", 264, 300, kRed},
+        {"flag top", 120, 304, kWhite},
+        {"flag bottom", 120, 296, kBlue},
+        {"between", 214, 300, kBlack},
     };
     for (const Probe& p : probes) EXPECT_COLOR_NEAR(pixel(p.x, p.y), p.expected) << p.what;
 }
@@ -116,7 +123,7 @@ TEST_F(SkeletonAnimationTest, SwappedSlotPictureShowsInItsOwnInstanceOnly) {
 TEST_F(SkeletonAnimationTest, DrawnRegionsRecordTheirCornersInTheParentsCoordinates) {
     RefPtr<Node> root(Node::create());
     Node* holder = Node::create();
-    holder->setPosition(1000, 0);  // off screen: still drawn, still recorded
+    holder->setPosition(1000, 0); // off screen: still drawn, still recorded
     root->addChild(holder);
     SkeletonAnimation* node = doll(200, 300);
     node->setScale(2.0f);
@@ -197,7 +204,7 @@ TEST_F(SkeletonAnimationTest, KeysOfSlotsAndBonesPoseTheSkeleton) {
     node->setAttachment("head", "head");
     node->update(0.1f);
     EXPECT_EQ(head->getAttachment()->getName(), "head");
-    node->update(0.2f);  // loops back past the key at 0
+    node->update(0.2f); // loops back past the key at 0
     EXPECT_EQ(head->getAttachment()->getName(), "head");
     node->update(0.2f);
     EXPECT_EQ(head->getAttachment()->getName(), "head2");

@@ -128,7 +128,8 @@ TEST_F(SkeletonDataTest, BrokenFilesLogOneLineNamingTheFileAndGiveNull) {
         {"unknown parent", edited(R"("parent": "body", "y": 20)", R"("parent": "neck", "y": 20)")},
         {"slot of no bone", edited(R"("bone": "arm", "attachment")", R"("bone": "leg", "attachment")")},
         {"skin of no slot", edited(R"("trim": {"trim")", R"("tail": {"trim")")},
-        {"triangle out of range", edited(R"("triangles": [0, 1, 2, 2, 3, 0])", R"("triangles": [0, 1, 2, 2, 3, 4])")},
+        {"triangle out of range",
+         edited(R"("triangles": [0, 1, 2, 2, 3, 0])", R"("triangles": [0, 1, 2, 2, 3, 4])")},
         {"unknown attachment type", edited(R"("type": "boundingbox")", R"("type": "circle")")},
         {"animation of no bone", edited(R"("wave": {"bones": {"arm")", R"("wave": {"bones": {"leg")")},
         {"bad colour", edited(R"("color": "ffffff00")", R"("color": "white")")},
@@ -144,7 +145,8 @@ TEST_F(SkeletonDataTest, BrokenFilesLogOneLineNamingTheFileAndGiveNull) {
     }
 
     // A region the atlas lacks is no reason to lose the skeleton: that attachment draws nothing.
-    std::string ghost = write("ghost.json", edited(R"("trim": {"trim": {"x": -40}})", R"("trim": {"trim": {"region": "ghost"}})"));
+    std::string ghost = write(
+        "ghost.json", edited(R"("trim": {"trim": {"x": -40}})", R"("trim": {"trim": {"region": "ghost"}})"));
     LogCapture log;
     RefPtr<SkeletonAnimation> node(SkeletonAnimation::create(ghost, atlas_));
     ASSERT_TRUE(node);
@@ -211,7 +213,7 @@ TEST_F(SkeletonDataTest, WeightedMeshFollowsItsBones) {
     EXPECT_NEAR(world[7], -4.0f, 1e-4f);
 
     node->setAnimation(0, "wave", false);
-    node->update(1.0f);  // the arm turns a quarter counter-clockwise
+    node->update(1.0f); // the arm turns a quarter counter-clockwise
     mesh->computeWorldVertices(*skeleton, *slot, world);
     EXPECT_NEAR(world[0], 24.0f, 1e-3f);
     EXPECT_NEAR(world[1], 40.0f, 1e-3f);

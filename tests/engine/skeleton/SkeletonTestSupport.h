@@ -17,8 +17,10 @@ protected:
     void SetUp() override {
         drawtest::GLTest::SetUp();
         if (IsSkipped()) return;
-        json_ = dir_.write("doll.json", engine::test::TempDir::read(std::string(SKELETON_FIXTURES) + "doll.json"));
-        atlas_ = dir_.write("doll.atlas", engine::test::TempDir::read(std::string(SKELETON_FIXTURES) + "doll.atlas"));
+        json_ = dir_.write("doll.json",
+                           engine::test::TempDir::read(std::string(SKELETON_FIXTURES) + "doll.json"));
+        atlas_ = dir_.write("doll.atlas",
+                            engine::test::TempDir::read(std::string(SKELETON_FIXTURES) + "doll.atlas"));
         ASSERT_TRUE(page()->saveToFile(dir_.path() + "doll.png"));
     }
 
@@ -36,7 +38,9 @@ protected:
         });
     }
 
-    std::string write(const std::string& name, const std::string& text) const { return dir_.write(name, text); }
+    std::string write(const std::string& name, const std::string& text) const {
+        return dir_.write(name, text);
+    }
 
     engine::test::TempDir dir_;
     std::string json_;

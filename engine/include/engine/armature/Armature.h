@@ -68,7 +68,7 @@ protected:
 
 private:
     friend class Bone;
-    std::vector<Bone*> bonesInDrawOrder() const;
+    void sortDrawOrder();
     void placeAnchor();
 
     RefPtr<ArmatureData> data_;
@@ -76,6 +76,8 @@ private:
     Vector<Bone*> bones_;
     Map<std::string, Bone*> boneDic_;
     Rect setupBox_;
+    // Reused every frame.
+    std::vector<Bone*> drawOrder_;
     mutable bool transformsDirty_ = true;
 };
 

@@ -60,6 +60,8 @@ public:
 
     /// Advances by `dt` seconds; the armature calls it every frame.
     void update(float dt);
+    /// Called by the armature as it goes; afterwards every call does nothing.
+    void detach();
 
 private:
     struct PendingEvent {

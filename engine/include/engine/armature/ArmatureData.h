@@ -17,7 +17,8 @@ public:
     /// missing or not a valid armature file.
     static ArmatureData* createFromFile(const std::string& file);
     /// Reads armature JSON text; `file` names it in log lines, `folder` is where its pictures are looked for.
-    static ArmatureData* createFromText(const std::string& text, const std::string& file, const std::string& folder);
+    static ArmatureData* createFromText(const std::string& text, const std::string& file,
+                                        const std::string& folder);
 
     /// The file name without folder and extension.
     const std::string& getName() const { return name_; }

@@ -7,7 +7,6 @@
 
 namespace engine {
 
-
 /// The armature files the game has registered, by armature name (the file name without extension).
 class ArmatureDataManager {
 public:

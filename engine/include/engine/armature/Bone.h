@@ -38,7 +38,9 @@ public:
     TransformData getCurrentPose() const;
     /// From this bone's space to the armature's node space (the space the armature's children live in).
     const Mat4& getNodeToArmatureTransform() const;
-    AffineTransform getNodeToArmatureAffineTransform() const { return getNodeToArmatureTransform().toAffine(); }
+    AffineTransform getNodeToArmatureAffineTransform() const {
+        return getNodeToArmatureTransform().toAffine();
+    }
     /// From this bone's space to world coordinates, through the armature.
     Mat4 getBoneToWorldTransform() const;
     /// Drawing order among the armature's bones: the file's z order, changed by the movement's keys.

@@ -12,8 +12,14 @@ namespace engine {
 /// regions of the page then draw the new texture.
 class AtlasPage : public Ref {
 public:
-    enum class Filter { Nearest, Linear, MipMapNearestNearest, MipMapLinearNearest, MipMapNearestLinear,
-                        MipMapLinearLinear };
+    enum class Filter {
+        Nearest,
+        Linear,
+        MipMapNearestNearest,
+        MipMapLinearNearest,
+        MipMapNearestLinear,
+        MipMapLinearLinear
+    };
     enum class Wrap { ClampToEdge, Repeat };
 
     /// An empty page, autoreleased.

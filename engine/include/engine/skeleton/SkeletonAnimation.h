@@ -28,7 +28,8 @@ struct SlotCorners;
 class SkeletonAnimation : public Node {
 public:
     /// Null with one log line naming the file when the data or the atlas cannot be read.
-    static SkeletonAnimation* create(const std::string& jsonFile, const std::string& atlasFile, float scale = 1.0f);
+    static SkeletonAnimation* create(const std::string& jsonFile, const std::string& atlasFile,
+                                     float scale = 1.0f);
     bool initWithFiles(const std::string& jsonFile, const std::string& atlasFile, float scale);
 
     Skeleton* getSkeleton() const { return skeleton_.get(); }
@@ -71,6 +72,7 @@ public:
 
 protected:
     SkeletonAnimation() = default;
+    ~SkeletonAnimation() override;
 
 private:
     void onStateEvent(int track, SkeletonEventType type, int loops);

@@ -30,7 +30,9 @@ public:
     /// From the local pose and the parent's world transform (the parent must be up to date); the root's
     /// parent is the skeleton's position.
     void updateWorldTransform(float skeletonX, float skeletonY);
-    Vec2 localToWorld(const Vec2& local) const { return {a * local.x + b * local.y + worldX, c * local.x + d * local.y + worldY}; }
+    Vec2 localToWorld(const Vec2& local) const {
+        return {a * local.x + b * local.y + worldX, c * local.x + d * local.y + worldY};
+    }
     /// The bone's rotation in skeleton space, counter-clockwise degrees.
     float getWorldRotation() const;
 

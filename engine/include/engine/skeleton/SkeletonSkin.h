@@ -10,7 +10,6 @@
 
 namespace engine {
 
-
 /// A named set of attachments by slot and attachment name. The skin named "default" is the skeleton's
 /// default skin, searched when the current skin has no such attachment.
 class SkeletonSkin : public Ref {
@@ -22,7 +21,9 @@ public:
     void addAttachment(int slotIndex, const std::string& name, Attachment* attachment);
     /// Null when the skin has none.
     Attachment* getAttachment(int slotIndex, const std::string& name) const;
-    const std::map<std::pair<int, std::string>, RefPtr<Attachment>>& getAttachments() const { return attachments_; }
+    const std::map<std::pair<int, std::string>, RefPtr<Attachment>>& getAttachments() const {
+        return attachments_;
+    }
 
 private:
     explicit SkeletonSkin(std::string name) : name_(std::move(name)) {}
