@@ -15,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "framework/CMVisibleRect.h"
+#include "framework/LoadingLayer.h"
 #include "platform/ads/AdsManager.h"
 #include "scene/LaunchScene.h"
 
@@ -63,7 +64,8 @@ bool GameApp::applicationDidFinishLaunching() {
 
     engine::FileUtils::getInstance()->setSearchPaths({"ui", "content", "studio", "sound", "particle"});
 
-    // TODO(loading scene): LoadingLayer::create(); — makes the first retained loading layer, once it exists.
+    // Not placed anywhere: creating it makes it the retained current loading layer until the first change.
+    LoadingLayer::create();
 
     director->runWithScene(LaunchScene::scene());
     return true;

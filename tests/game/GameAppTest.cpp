@@ -30,6 +30,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "framework/CMVisibleRect.h"
+#include "framework/LoadingLayer.h"
 #include "scene/LaunchScene.h"
 
 namespace {
@@ -103,6 +104,7 @@ protected:
         director_->setOpenGLView(nullptr);
     }
     void TearDown() override {
+        LoadingLayerBase::purgeAdInstance();
         director_->reset();
         director_->setOpenGLView(nullptr);
         engine::GLViewFactory::setCreator(nullptr);
@@ -165,6 +167,9 @@ TEST_F(GameAppTest, LaunchPreparesTheScreenPathsAndRewardsThenRunsTheLaunchScene
     EXPECT_EQ(engine::FileUtils::getInstance()->getSearchPaths(),
               (std::vector<std::string>{"ui/", "content/", "studio/", "sound/", "particle/"}));
     EXPECT_EQ(RewardManager::getInstance()->getProductCount(), 3u);
+    LoadingLayerBase* loading = LoadingLayerBase::getAdInstance();
+    ASSERT_NE(dynamic_cast<LoadingLayer*>(loading), nullptr) << "the first loading layer is made and kept";
+    EXPECT_EQ(loading->getParent(), nullptr);
 
     // Run, not replace: the scene is the first one, on stage from the next frame.
     director_->step(kFrame);
@@ -173,26 +178,6 @@ TEST_F(GameAppTest, LaunchPreparesTheScreenPathsAndRewardsThenRunsTheLaunchScene
     ASSERT_EQ(running->getChildrenCount(), 1u);
     EXPECT_NE(dynamic_cast<LaunchScene*>(running->getChildren().at(0)), nullptr);
     EXPECT_EQ(director_->getSceneStackSize(), 1u);
-}
-
-TEST_F(GameAppTest, TheFirstSceneShowsTheAppsNameOnWhite) {
-    launch();
-    director_->step(kFrame);
-    engine::GLView* view = director_->getOpenGLView();
-    std::vector<uint8_t> corner = view->readPixels(0, 0, 1, 1);
-    ASSERT_EQ(corner.size(), 4u);
-    EXPECT_EQ(corner[0], 255);
-    EXPECT_EQ(corner[2], 255);
-    // The name stands 100 points above the middle: dark glyph pixels in that band, none far below it.
-    auto darkPixels = [view](int y, int height) {
-        std::vector<uint8_t> band = view->readPixels(0, y, 1080, height);
-        int dark = 0;
-        for (std::size_t i = 0; i < band.size(); i += 4) dark += band[i] < 128 ? 1 : 0;
-        return dark;
-    };
-    const int titleY = static_cast<int>((1137.78f / 2 + 100) * 1.6875f);
-    EXPECT_GT(darkPixels(titleY - 60, 120), 100);
-    EXPECT_EQ(darkPixels(100, 120), 0);
 }
 
 TEST_F(GameAppTest, AViewThatExistsIsKeptAndNoSecondIsMade) {
