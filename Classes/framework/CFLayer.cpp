@@ -44,15 +44,25 @@ void CFLayer::onExit() {
     KeypadDispatchCenter::getInstance()->removeDelegate(this);
 }
 
-bool CFLayer::onBackKeyDown() { return backFunc_ ? backFunc_() : false; }
+bool CFLayer::onBackKeyDown() {
+    return backFunc_ ? backFunc_() : false;
+}
 
-void CFLayer::setBackFunc(std::function<bool()> backFunc) { backFunc_ = std::move(backFunc); }
+void CFLayer::setBackFunc(std::function<bool()> backFunc) {
+    backFunc_ = std::move(backFunc);
+}
 
-void CFLayer::addToBgLayer(engine::Node* node, int z, int tag) { bgLayer_->addChild(node, z, tag); }
+void CFLayer::addToBgLayer(engine::Node* node, int z, int tag) {
+    bgLayer_->addChild(node, z, tag);
+}
 
-void CFLayer::addToContentLayer(engine::Node* node, int z, int tag) { contentLayer_->addChild(node, z, tag); }
+void CFLayer::addToContentLayer(engine::Node* node, int z, int tag) {
+    contentLayer_->addChild(node, z, tag);
+}
 
-void CFLayer::addToUILayer(engine::Node* node, int z, int tag) { uiLayer_->addChild(node, z, tag); }
+void CFLayer::addToUILayer(engine::Node* node, int z, int tag) {
+    uiLayer_->addChild(node, z, tag);
+}
 
 bool CFLayer::isNodeVisiable(const engine::Node* node) {
     if (node == nullptr) return false;

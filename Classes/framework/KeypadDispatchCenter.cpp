@@ -24,7 +24,9 @@ KeypadDispatchCenter::KeypadDispatchCenter() {
     engine::androidLog(kLogDebug, kTag, "%s", "KeypadDispatchCenter");
     listener_ = engine::EventListenerKeyboard::create();
     listener_->onKeyPressed = [this](engine::KeyCode key, engine::Event* event) { onKeyPressed(key, event); };
-    listener_->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) { onKeyReleased(key, event); };
+    listener_->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) {
+        onKeyReleased(key, event);
+    };
     ensureListening();
 }
 
@@ -36,8 +38,8 @@ KeypadDispatchCenter::~KeypadDispatchCenter() {
 
 void KeypadDispatchCenter::ensureListening() {
     if (listener_->isRegistered()) return;
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener_.get(),
-                                                                                              kListenerPriority);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(
+        listener_.get(), kListenerPriority);
 }
 
 void KeypadDispatchCenter::addDelegate(engine::Ref* object) {
@@ -46,7 +48,9 @@ void KeypadDispatchCenter::addDelegate(engine::Ref* object) {
     delegates_.pushBack(object);
 }
 
-void KeypadDispatchCenter::removeDelegate(engine::Ref* object) { delegates_.eraseObject(object); }
+void KeypadDispatchCenter::removeDelegate(engine::Ref* object) {
+    delegates_.eraseObject(object);
+}
 
 void KeypadDispatchCenter::keyBackClicked() {
     // A receiver may close a popup or change scenes while it handles the key, which edits the live list;

@@ -51,7 +51,8 @@ public:
 };
 
 StudioLayer* StudioLayer::create(const std::string& widgetFile) {
-    return makeLayer(new PlainStudioLayer(), [&](StudioLayer* layer) { return layer->initWithFile(widgetFile); });
+    return makeLayer(new PlainStudioLayer(),
+                     [&](StudioLayer* layer) { return layer->initWithFile(widgetFile); });
 }
 
 StudioLayer* StudioLayer::createWithCSB(const std::string& layoutFile) {
@@ -66,7 +67,7 @@ StudioLayer::~StudioLayer() = default;
 bool StudioLayer::initWithCSBFile(const std::string& layoutFile) {
     if (!CFLayer::init()) return false;
     engine::Node* root = engine::LayoutLoader::createNode(layoutFile);
-    if (root == nullptr) return true;  // the loader has logged; the screen stays empty
+    if (root == nullptr) return true; // the loader has logged; the screen stays empty
 
     root_ = root;
     root->setContentSize(engine::Director::getInstance()->getVisibleSize());
@@ -98,7 +99,7 @@ void StudioLayer::setBackground(const std::string& file) {
         return;
     }
     engine::Sprite* sprite = engine::Sprite::create(file);
-    if (sprite == nullptr) return;  // the sprite has logged the file
+    if (sprite == nullptr) return; // the sprite has logged the file
     background_ = sprite;
     CMVisibleRect::setPositionAdapted(sprite, kDesignCenterX, kDesignCenterY, BORDER_NONE, BORDER_NONE);
     addToBgLayer(sprite, 0, 0);
@@ -106,7 +107,8 @@ void StudioLayer::setBackground(const std::string& file) {
 
 void StudioLayer::setClickForBtns(engine::Node* node, const ButtonCallback& callback) {
     const ButtonCallback handler =
-        callback ? callback : ButtonCallback([this](engine::Ref* sender, TouchType type) { onClick(sender, type); });
+        callback ? callback
+                 : ButtonCallback([this](engine::Ref* sender, TouchType type) { onClick(sender, type); });
     forEachInTree(node, [&handler](engine::Node* at) {
         if (auto* button = dynamic_cast<engine::ui::Button*>(at)) button->addTouchEventListener(handler);
     });
@@ -114,8 +116,9 @@ void StudioLayer::setClickForBtns(engine::Node* node, const ButtonCallback& call
 
 void StudioLayer::setClickForCheckBoxs(engine::Node* node, const CheckBoxCallback& callback) {
     const CheckBoxCallback handler =
-        callback ? callback
-                 : CheckBoxCallback([this](engine::Ref* sender, CheckBoxEvent event) { onCBClick(sender, event); });
+        callback ? callback : CheckBoxCallback([this](engine::Ref* sender, CheckBoxEvent event) {
+            onCBClick(sender, event);
+        });
     forEachInTree(node, [&handler](engine::Node* at) {
         if (auto* box = dynamic_cast<engine::ui::CheckBox*>(at)) box->addEventListener(handler);
     });
@@ -152,7 +155,9 @@ void StudioLayer::onCBClick(engine::Ref* sender, CheckBoxEvent event) {
     if (auto* node = dynamic_cast<engine::Node*>(sender)) playEffectByNode(node);
 }
 
-void StudioLayer::onButtonClick(engine::Ref*, TouchType) { engine::androidLog(kLogDebug, kTag, "do something here..."); }
+void StudioLayer::onButtonClick(engine::Ref*, TouchType) {
+    engine::androidLog(kLogDebug, kTag, "do something here...");
+}
 
 void StudioLayer::onCheckBoxClick(engine::Ref*, CheckBoxEvent) {
     engine::androidLog(kLogDebug, kTag, "do something here...");
@@ -174,7 +179,8 @@ void StudioLayer::setMusicClick(const std::string& checkBoxName) {
 }
 
 void StudioLayer::setMusicClick(const std::string& checkBoxName, const std::string& soundFile) {
-    wireMusicSwitch(checkBoxName, [soundFile](engine::Node*) { CMAudioUtil::getInstance()->playEffect(soundFile); });
+    wireMusicSwitch(checkBoxName,
+                    [soundFile](engine::Node*) { CMAudioUtil::getInstance()->playEffect(soundFile); });
 }
 
 void StudioLayer::wireMusicSwitch(const std::string& checkBoxName,

@@ -92,7 +92,8 @@ protected:
     CheckBoxCallback checkBoxCallback_;
 
 private:
-    void wireMusicSwitch(const std::string& checkBoxName, const std::function<void(engine::Node*)>& clickSound);
+    void wireMusicSwitch(const std::string& checkBoxName,
+                         const std::function<void(engine::Node*)>& clickSound);
 
     // The scene graph owns these too; the layer keeps them so a derived screen that detaches one cannot
     // leave a dangling pointer here.

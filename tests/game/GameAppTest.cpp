@@ -1,5 +1,3 @@
-#include "GameApp.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GameApp.h"
 #include "StandIns.h"
 #include "component/helper/RewardManager.h"
 #include "engine/app/Application.h"
@@ -18,10 +17,10 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/RefPtr.h"
+#include "engine/draw/Label.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/TempDir.h"
 #include "engine/platform/UserDefault.h"
-#include "engine/draw/Label.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/GLView.h"
 #include "engine/render/HeadlessGLView.h"
@@ -73,7 +72,8 @@ public:
     }
 };
 
-[[maybe_unused]] ::testing::Environment* const kViews = ::testing::AddGlobalTestEnvironment(new ViewEnvironment);
+[[maybe_unused]] ::testing::Environment* const kViews =
+    ::testing::AddGlobalTestEnvironment(new ViewEnvironment);
 
 // The start-up sequence over a scratch asset root and settings file, a manual clock, a recording player
 // and headless views made through the factory.
@@ -147,8 +147,8 @@ TEST_F(GameAppTest, AsksForRgba8Depth24Stencil8) {
     engine::GLView::setGLContextAttrs(engine::GLContextAttrs{1, 2, 3, 4, 5, 6});
     app_.initGLContextAttrs();
     engine::GLContextAttrs attrs = engine::GLView::getGLContextAttrs();
-    const int bits[] = {attrs.redBits, attrs.greenBits, attrs.blueBits, attrs.alphaBits, attrs.depthBits,
-                        attrs.stencilBits};
+    const int bits[] = {attrs.redBits,   attrs.greenBits, attrs.blueBits,
+                        attrs.alphaBits, attrs.depthBits, attrs.stencilBits};
     const int expected[] = {8, 8, 8, 8, 24, 8};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(bits[i], expected[i]) << "attribute " << i;
 }

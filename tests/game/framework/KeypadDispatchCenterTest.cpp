@@ -1,5 +1,3 @@
-#include "framework/KeypadDispatchCenter.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +11,7 @@
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "framework/CFLayer.h"
+#include "framework/KeypadDispatchCenter.h"
 
 namespace {
 
@@ -71,7 +70,7 @@ protected:
         scene_->addChild(screen_.get());
         popup_ = Receiver::create("popup");
         screen_->addChild(popup_.get(), 200);
-        director_->step(kFrame);  // drains the pool: from here on only the holders above keep them alive
+        director_->step(kFrame); // drains the pool: from here on only the holders above keep them alive
     }
 
     static constexpr float kFrame = 1.0f / 60;
@@ -97,7 +96,7 @@ TEST_F(KeypadDispatchCenterTest, PopupThatPassesTheKeyOnLetsTheScreenBeneathHand
 TEST_F(KeypadDispatchCenterTest, WithNoReceiverHandlingItTheKeyReachesEveryReceiverOnce) {
     screenWithPopup();
     engine::RefPtr<engine::Node> plain = engine::Node::create();
-    center()->addDelegate(plain.get());  // not a receiver: skipped
+    center()->addDelegate(plain.get()); // not a receiver: skipped
     backKey();
     EXPECT_EQ(asked_, (std::vector<std::string>{"popup", "screen"}));
     center()->removeDelegate(plain.get());
@@ -140,8 +139,8 @@ TEST_F(KeypadDispatchCenterTest, ReceiversRemovedOrAddedDuringTheWalkAreNotAsked
     screen_->addChild(top.get(), 300);
     engine::RefPtr<Receiver> late = Receiver::create("late");
     top->handler = [this, late] {
-        popup_->removeFromParent();      // below: has left the stage, not asked
-        screen_->addChild(late.get());   // entered now: waits for the next key
+        popup_->removeFromParent();    // below: has left the stage, not asked
+        screen_->addChild(late.get()); // entered now: waits for the next key
         return false;
     };
     backKey();
@@ -154,7 +153,7 @@ TEST_F(KeypadDispatchCenterTest, ReceiversRemovedOrAddedDuringTheWalkAreNotAsked
 }
 
 TEST_F(KeypadDispatchCenterTest, TheSameObjectMayBeAddedTwiceAndIsRemovedOnceAtATime) {
-    engine::RefPtr<Receiver> layer = Receiver::create("twice");  // off stage: only the explicit entries
+    engine::RefPtr<Receiver> layer = Receiver::create("twice"); // off stage: only the explicit entries
     center()->addDelegate(layer.get());
     center()->addDelegate(layer.get());
     backKey();
@@ -162,7 +161,7 @@ TEST_F(KeypadDispatchCenterTest, TheSameObjectMayBeAddedTwiceAndIsRemovedOnceAtA
     center()->removeDelegate(layer.get());
     EXPECT_EQ(center()->getDelegates().size(), 1u);
     center()->removeDelegate(layer.get());
-    center()->removeDelegate(layer.get());  // absent: nothing
+    center()->removeDelegate(layer.get()); // absent: nothing
     EXPECT_TRUE(center()->getDelegates().empty());
 }
 

@@ -1,5 +1,3 @@
-#include "framework/StudioLayer.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -33,6 +31,7 @@
 #include "engine/ui/ScrollView.h"
 #include "framework/CMAudioUtil.h"
 #include "framework/CMVisibleRect.h"
+#include "framework/StudioLayer.h"
 
 namespace {
 
@@ -66,7 +65,8 @@ public:
     }
 };
 
-[[maybe_unused]] ::testing::Environment* const kViews = ::testing::AddGlobalTestEnvironment(new ViewEnvironment);
+[[maybe_unused]] ::testing::Environment* const kViews =
+    ::testing::AddGlobalTestEnvironment(new ViewEnvironment);
 
 // A screen that records what reaches its two handlers.
 class RecordingScreen : public StudioLayer {
@@ -78,7 +78,8 @@ public:
         return layer;
     }
     void onButtonClick(engine::Ref* sender, TouchType type) override {
-        buttons.push_back(dynamic_cast<engine::Node*>(sender)->getName() + ":" + std::to_string(static_cast<int>(type)));
+        buttons.push_back(dynamic_cast<engine::Node*>(sender)->getName() + ":" +
+                          std::to_string(static_cast<int>(type)));
     }
     void onCheckBoxClick(engine::Ref*, CheckBoxEvent event) override { boxes.push_back(event); }
 
@@ -144,7 +145,8 @@ protected:
         int count = 0;
         for (const auto& call : backend_->callsNamed("playEffect")) {
             const std::string& path = call.path;
-            if (path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0) ++count;
+            if (path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0)
+                ++count;
         }
         return count;
     }
@@ -179,7 +181,7 @@ protected:
 };
 
 TEST_F(StudioLayerTest, RootFillsTheVisibleAreaOnTheUILayerAndIsLaidOut) {
-    useFrame(1080, 1920);  // visible area 640 x 1137.78
+    useFrame(1080, 1920); // visible area 640 x 1137.78
     RecordingScreen* screen = showScreen();
     engine::Node* root = screen->getRootNode();
     ASSERT_NE(root, nullptr);
@@ -218,12 +220,13 @@ TEST_F(StudioLayerTest, ButtonGetsEveryPhaseAndOnlyAReleaseInsidePlaysItsSound) 
     release(kOk + Vec2(3, 0));
     EXPECT_EQ(played("click.mp3"), 1);
     press(kOk);
-    release(kOk + Vec2(300, 300));  // outside: canceled
+    release(kOk + Vec2(300, 300)); // outside: canceled
     EXPECT_EQ(played("click.mp3"), 1);
-    EXPECT_EQ(screen->buttons, (std::vector<std::string>{"btn_ok:0", "btn_ok:1", "btn_ok:2", "btn_ok:0", "btn_ok:3"}));
+    EXPECT_EQ(screen->buttons,
+              (std::vector<std::string>{"btn_ok:0", "btn_ok:1", "btn_ok:2", "btn_ok:0", "btn_ok:3"}));
 
-    tap(kQuiet);  // no "_Audio" child
-    tap(kInner);  // nested in a panel: wired too
+    tap(kQuiet); // no "_Audio" child
+    tap(kInner); // nested in a panel: wired too
     EXPECT_EQ(backend_->count("playEffect"), 1);
     EXPECT_EQ(screen->buttons.back(), "btn_inner:2");
     EXPECT_EQ(screen->buttons[screen->buttons.size() - 3], "btn_quiet:2");
@@ -243,7 +246,8 @@ TEST_F(StudioLayerTest, ClickSoundsFollowTheMasterAndVoiceSwitches) {
         tap(kOk);
         tap(kBox);
         EXPECT_EQ(played("click.mp3") + played("toggle.mp3"), c.sounds);
-        EXPECT_EQ(screen->buttons, (std::vector<std::string>{"btn_ok:0", "btn_ok:2"})) << "handlers run regardless";
+        EXPECT_EQ(screen->buttons, (std::vector<std::string>{"btn_ok:0", "btn_ok:2"}))
+            << "handlers run regardless";
         EXPECT_EQ(screen->boxes.size(), 1u);
         screen->removeFromParent();
     }
@@ -253,7 +257,8 @@ TEST_F(StudioLayerTest, CheckBoxPlaysOnSelectingAndUnselecting) {
     RecordingScreen* screen = showScreen();
     tap(kBox);
     tap(kBox);
-    EXPECT_EQ(screen->boxes, (std::vector<CheckBoxEvent>{CheckBoxEvent::SELECTED, CheckBoxEvent::UNSELECTED}));
+    EXPECT_EQ(screen->boxes,
+              (std::vector<CheckBoxEvent>{CheckBoxEvent::SELECTED, CheckBoxEvent::UNSELECTED}));
     EXPECT_EQ(played("toggle.mp3"), 2);
 }
 
@@ -312,7 +317,7 @@ TEST_F(StudioLayerTest, GivenCallbacksReplaceTheDefaults) {
 
     int direct = 0;
     screen->setBtnClickCall(screen->getRootNode(), [&direct](engine::Ref*, TouchType) { ++direct; });
-    tap(kInner);  // a grandchild: not a direct child, keeps the panel's callback
+    tap(kInner); // a grandchild: not a direct child, keeps the panel's callback
     tap(kQuiet);
     EXPECT_EQ(direct, 2);
     EXPECT_EQ(seen.size(), 4u);
@@ -349,7 +354,8 @@ TEST_F(StudioLayerTest, AnOlderWidgetFileIsShownWithoutWiring) {
     director_->getRunningScene()->addChild(layer.get());
     engine::LogCapture log;
     tap(Vec2(320, 480));
-    EXPECT_FALSE(log.contains("do something here...")) << "widget-file buttons are not routed to the handlers";
+    EXPECT_FALSE(log.contains("do something here..."))
+        << "widget-file buttons are not routed to the handlers";
 }
 
 } // namespace
