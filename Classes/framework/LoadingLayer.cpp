@@ -3,6 +3,8 @@
 #include "engine/draw/Sprite.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Helper.h"
 #include "framework/CMAudioUtil.h"
 #include "framework/CMVisibleRect.h"
 #include "platform/ads/AdsManager.h"
@@ -39,6 +41,9 @@ bool LoadingLayer::init() {
 void LoadingLayer::initAnimation() {
     engine::Node* root = engine::LayoutLoader::createNode(kAnimationFile);
     if (root == nullptr) return;
+    // Fitted to the screen like the other layout screens, so the file's centred parts stay centred.
+    root->setContentSize(engine::Director::getInstance()->getVisibleSize());
+    engine::ui::Helper::doLayout(root);
     addChild(root, kAnimationZ);
     if (engine::ActionTimeline* timeline = engine::LayoutLoader::createTimeline(kAnimationFile)) {
         root->runAction(timeline);

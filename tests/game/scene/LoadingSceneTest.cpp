@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/RefPtr.h"
+#include "engine/draw/Sprite.h"
 #include "engine/draw/TransitionFade.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 #include "framework/LoadingLayer.h"
@@ -192,6 +195,51 @@ TEST_F(LoadingSceneDeadEndTest, ARunningSceneThatIsNoLoadingSceneIsPoppedOnlyWit
         }
         director()->reset();
     }
+}
+
+} // namespace
+
+namespace {
+
+const char* const kLoadingLayout = R"({ "format": "layout", "version": 1,
+  "root": { "type": "Node", "name": "loading", "size": [640, 960], "children": [
+    { "type": "Node", "name": "spinner", "position": [320, 440] } ] },
+  "timeline": { "frameRate": 60, "animations": [ { "name": "standby", "start": 0, "end": 60 } ],
+    "tracks": [ { "node": "spinner", "property": "rotation",
+                  "keyframes": [ { "frame": 0, "value": 0 }, { "frame": 60, "value": 360 } ] } ] } })";
+
+class LoadingLayerTest : public gametest::GameSceneTest {};
+
+TEST_F(LoadingLayerTest, ShowsItsBackgroundAndLoopsItsAnimationAndSilencesEffects) {
+    std::vector<unsigned char> pixels(64 * 64 * 4, 90);
+    engine::RefPtr<engine::Image> picture = engine::adoptRef(new engine::Image());
+    ASSERT_TRUE(picture->initWithRawData(pixels.data(), pixels.size(), 64, 64));
+    assets_.makeDirectory("content/bg");
+    ASSERT_TRUE(picture->saveToFile(assets_.path() + "content/bg/loding_bg.png"));
+    assets_.write("ui/loading.csb", kLoadingLayout);
+    start(engine::Scene::create());
+
+    LoadingLayer* layer = LoadingLayer::create();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(LoadingLayerBase::getAdInstance(), layer) << "the newest loading layer is the retained one";
+    engine::Node* background = nullptr;
+    engine::Node* animation = nullptr;
+    for (engine::Node* child : layer->getChildren()) {
+        if (dynamic_cast<engine::Sprite*>(child) != nullptr) background = child;
+        if (child->getName() == "loading") animation = child;
+    }
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->getLocalZOrder(), LoadingLayer::kBackgroundZ);
+    EXPECT_EQ(background->getPosition(), engine::Vec2(320, 480));
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(animation->getLocalZOrder(), LoadingLayer::kAnimationZ);
+
+    audio_->clearCalls();
+    running()->addChild(layer);
+    EXPECT_EQ(audio_->count("stopAllEffects"), 1);
+    engine::Node* spinner = animation->getChildByName("spinner");
+    runFor(1.25f);
+    EXPECT_NEAR(spinner->getRotation(), 90.0f, 8.0f) << "\"standby\" loops";
 }
 
 } // namespace

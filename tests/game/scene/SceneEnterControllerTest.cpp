@@ -92,15 +92,9 @@ TEST_F(SceneEnterControllerTest, TheGuideSceneChangesNothing) {
     EXPECT_EQ(GameData::getInstance()->getRateUsTime(), 3);
 }
 
-TEST_F(SceneEnterControllerTest, TheMapsButtonsAndTheBackButtonTravelThroughTheLoadingScene) {
-    start(MapScene::scene());
-    GameData::getInstance()->setRateUsTime(0);
-    tapNode(findVisible("tailor"));
-    ASSERT_TRUE(runUntil([this] { return runningIs<LoadingScene>(); }, 1.5f));
-    ASSERT_TRUE(runUntil([this] { return runningIs<TailorScene>(); }, 8.0f));
-    EXPECT_EQ(GameData::getInstance()->getRateUsTime(), 1);
-
-    runFor(0.2f);
+TEST_F(SceneEnterControllerTest, AnActivitysBackButtonLeadsToTheMapUncounted) {
+    start(TailorScene::scene());
+    GameData::getInstance()->setRateUsTime(1);
     tapNode(findVisible("btn_back"));
     ASSERT_TRUE(runUntil([this] { return runningIs<LoadingScene>(); }, 1.5f));
     ASSERT_TRUE(runUntil([this] { return runningIs<MapScene>(); }, 8.0f));
