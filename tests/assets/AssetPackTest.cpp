@@ -133,7 +133,7 @@ TEST(AssetPack, SoundsArePlayableShortFiles) {
 
 // The CSV reader ends records at CR only, so a bare LF would glue two rows into one.
 TEST(AssetPack, RewardTableHasCrLfRecordsAndNoByteOrderMark) {
-    const std::string b = readBytes(kPack / "content/Reward.csv");
+    const std::string b = readBytes(kPack / "Reward.csv");
     ASSERT_FALSE(b.empty());
     EXPECT_NE(b.compare(0, 3, "\xef\xbb\xbf"), 0) << "byte-order mark";
     for (size_t i = 0; i < b.size(); ++i) {
@@ -151,7 +151,7 @@ TEST(AssetPack, RewardTableHasCrLfRecordsAndNoByteOrderMark) {
 // Item rows name their product "<group><index>" over the one index they lock, as the scenes build the
 // id they unlock; package rows list 1-based positions of earlier products.
 TEST(AssetPack, RewardRowsNameWhatTheyLock) {
-    std::istringstream rows(readBytes(kPack / "content/Reward.csv"));
+    std::istringstream rows(readBytes(kPack / "Reward.csv"));
     std::string row;
     std::getline(rows, row);
     std::vector<std::string> ids;

@@ -37,7 +37,8 @@ void addTables(Manifest& m, const ArtContext& ctx) {
         return;
     }
     auto text = std::make_shared<std::string>(toCrLf(std::string(std::istreambuf_iterator<char>(in), {})));
-    m.addFile("content/Reward.csv", [text] { return *text; });
+    // The game reads the table before it sets its search paths, so it lives at the resource root.
+    m.addFile("Reward.csv", [text] { return *text; });
 }
 
 }  // namespace assetgen
