@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/draw/TransitionFade.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "framework/PopDialog.h"
+#include "game/scene/CoverFixture.h"
+#include "scene/HomeScene.h"
+#include "scene/LoadingScene.h"
+
+namespace {
+
+// A popup whose question has its own picture, so that the title's picture shows when it is put on.
+constexpr const char* kPopupLayout = R"({
+  "format": "layout", "version": 1,
+  "root": { "type": "Node", "name": "popup", "size": [640, 960], "children": [
+    { "type": "ImageView", "name": "text", "picture": "ui/test/own_text.png", "position": [320, 600] },
+    { "type": "Button", "name": "btn_yes", "normal": "ui/test/own_yes.png", "position": [200, 300] },
+    { "type": "Button", "name": "btn_no", "normal": "ui/test/own_no.png", "position": [440, 300] } ] }
+})";
+
+class HomeSceneTest : public covertest::CoverFixture {
+protected:
+    void SetUp() override {
+        CoverFixture::SetUp();
+        if (IsSkipped()) return;
+        HomeScene::resetFirstHome();
+    }
+
+    std::vector<std::string> effects() const {
+        std::vector<std::string> played;
+        for (const auto& call : audio_->callsNamed("playEffect")) played.push_back(call.path);
+        return played;
+    }
+};
+
+TEST_F(HomeSceneTest, OnlyTheFirstCoverOfARunAsksForAnInterstitial) {
+    start(HomeScene::scene());
+    runFor(0.1f);
+    EXPECT_TRUE(HomeScene::isFirstHomeShown());
+    EXPECT_EQ(countCalls("InterstitialAdsJni.show"), 1);
+    EXPECT_EQ(countCalls("BannerAdsJni.show"), 1);
+    EXPECT_EQ(standins::callsOf("AnalyticsCenterJni.sendScreenEvent"),
+              std::vector<std::string>{"AnalyticsCenterJni.sendScreenEvent(quenby2.0_cover)"});
+
+    // Back on the cover later in the run (from the map, through a fade): the banner again, no interstitial.
+    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(1.0f, HomeScene::scene()));
+    ASSERT_TRUE(runUntil(
+        [this] { return runningIs<HomeScene>() && !engine::Director::getInstance()->isInTransition(); },
+        2.0f));
+    runFor(0.1f);
+    EXPECT_EQ(countCalls("InterstitialAdsJni.show"), 1);
+    EXPECT_EQ(countCalls("BannerAdsJni.show"), 2);
+}
+
+TEST_F(HomeSceneTest, TheBackKeyAsksTitleAndOnlyAYesEndsTheGame) {
+    for (const char* name :
+         {"ui/test/own_text.png", "ui/test/own_yes.png", "ui/test/own_no.png", "ui/studio_ui/popup/text.png",
+          "ui/studio_ui/popup/btn_yes.png", "ui/studio_ui/popup/btn_no.png"}) {
+        writePicture(name, 100, 60);
+    }
+    assets_.write("ui/popup.csb", kPopupLayout);
+    start(HomeScene::scene());
+    engine::Director* director = engine::Director::getInstance();
+
+    pressBack();
+    PopDialog* asked = PopDialog::getOpenDialog();
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->getParent(), running());
+    auto* question = dynamic_cast<engine::ui::ImageView*>(asked->getRootNode()->findNodeByName("text"));
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->getRenderer()->getTexture(), picture("ui/studio_ui/popup/text.png"));
+
+    asked->dialogClose(false);
+    runFor(0.1f);
+    EXPECT_EQ(PopDialog::getOpenDialog(), nullptr);
+    EXPECT_FALSE(director->isEnded());
+    EXPECT_TRUE(runningIs<HomeScene>());
+
+    pressBack();
+    ASSERT_NE(PopDialog::getOpenDialog(), nullptr);
+    PopDialog::getOpenDialog()->dialogClose(true);
+    EXPECT_TRUE(director->isEnded());
+}
+
+TEST_F(HomeSceneTest, PlaySoundsAndChangesToTheLoadingScene03sLater) {
+    copyPackLayout("ui/home_play.csb");
+    writePicture("ui/studio_ui/home/btn_play.png", 260, 260);
+    writePicture("ui/studio_ui/home/btn_rateus.png", 150, 150);
+    assets_.write(HomeScene::kClickSound, "x");
+    start(HomeScene::scene());
+    runFor(0.7f); // the buttons have grown in
+    engine::Node* play = findVisible(HomeScene::kPlayButton);
+    ASSERT_NE(play, nullptr);
+    audio_->clearCalls();
+
+    tapNode(play);
+    EXPECT_EQ(effects(), std::vector<std::string>{assets_.path() + HomeScene::kClickSound});
+    runFor(0.25f);
+    EXPECT_FALSE(engine::Director::getInstance()->isInTransition());
+    runFor(0.1f);
+    EXPECT_TRUE(engine::Director::getInstance()->isInTransition());
+    EXPECT_TRUE(runUntil([this] { return runningIs<LoadingScene>(); }, 1.5f));
+}
+
+} // namespace
