@@ -50,6 +50,12 @@ Bone::~Bone() {
     }
 }
 
+void Bone::forgetDisplay(Node* display) {
+    // The game may keep a skin after it leaves this bone; it must not reach back into it.
+    if (displays_.contains(display)) return;
+    if (auto* skin = dynamic_cast<Skin*>(display); skin && skin->getBone() == this) skin->setBone(nullptr);
+}
+
 void Bone::attach(Armature* armature, const BoneData* data) {
     armature_ = armature;
     data_ = data;
@@ -117,11 +123,12 @@ void Bone::addDisplay(Node* display, int index) {
     if (index < 0 || index >= static_cast<int>(displays_.size())) {
         displays_.pushBack(display);
     } else {
-        Node* old = displays_[static_cast<std::size_t>(index)];
-        if (old == display) return;
+        RefPtr<Node> old = displays_[static_cast<std::size_t>(index)];
+        if (old.get() == display) return;
         const bool current = index == displayIndex_;
-        if (current) displayLeaving(old);
+        if (current) displayLeaving(old.get());
         displays_.replace(static_cast<std::size_t>(index), display);
+        forgetDisplay(old.get());
         if (current) displayEntering(display);
     }
     markDirty();
@@ -141,6 +148,7 @@ void Bone::removeDisplay(int index) {
         --displayIndex_;
     }
     displays_.erase(static_cast<std::size_t>(index));
+    forgetDisplay(old.get());
     markDirty();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/Bone.h"
 #include "engine/armature/Skin.h"
+#include "engine/core/AutoreleasePool.h"
 #include "engine/draw/RenderTexture.h"
 #include "engine/draw/Sprite.h"
 #include "engine/render/Image.h"
@@ -179,3 +180,23 @@ TEST_F(ArmatureDisplayTest, CanvasNodeAsDisplayDrawsAtTheBoneAndRunsItsActions) 
 }
 
 } // namespace
+
+// A skin the game keeps after taking it off a bone must not point at that bone once the armature goes.
+TEST_F(ArmatureDisplayTest, SkinTakenOffABoneForgetsTheBone) {
+    RefPtr<Skin> removed(Skin::createWithSpriteFrameName("blue"));
+    RefPtr<Skin> replaced(Skin::createWithSpriteFrameName("blue"));
+    {
+        AutoreleasePool pool;
+        RefPtr<Armature> armature(Armature::create("figure"));
+        Bone* arm = armature->getBone("arm");
+        arm->addDisplay(removed.get(), -1);
+        arm->removeDisplay(2);
+        arm->addDisplay(replaced.get(), 0);
+        arm->addDisplay(Skin::createWithSpriteFrameName("green"), 0);
+        EXPECT_EQ(removed->getBone(), nullptr);
+        EXPECT_EQ(replaced->getBone(), nullptr);
+    }
+    // Both read their bone's transform; a stale bone is a use after free.
+    removed->getNodeToParentTransform();
+    replaced->getNodeToParentTransform();
+}

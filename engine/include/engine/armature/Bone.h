@@ -103,6 +103,8 @@ private:
     void markDirty();
     void displayEntering(Node* display);
     void displayLeaving(Node* display);
+    /// Clears the bone of a skin no longer among this bone's displays.
+    void forgetDisplay(Node* display);
     void applyBlend(Node* display) const;
 
     const BoneData* data_ = nullptr;
