@@ -19,6 +19,7 @@ namespace {
 
 constexpr unsigned int kGLSrcAlpha = 0x0302;
 constexpr unsigned int kGLOne = 1;
+constexpr std::size_t kReservedParticles = 4096;
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 
 // Systems made without an explicit seed still differ from one another.
@@ -75,27 +76,27 @@ ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config, T
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
     const std::string path = FileUtils::getInstance()->fullPathForFilename(plistFile);
     if (path.empty()) {
-        ENGINE_LOG_WARN("particle", "cannot find the particle file %s", plistFile.c_str());
+        ENGINE_LOG_WARN("particle", "particle file not found: %s", plistFile.c_str());
         return false;
     }
     std::string text;
     if (!readWholeFile(path, text)) {
-        ENGINE_LOG_WARN("particle", "cannot read the particle file %s", path.c_str());
+        ENGINE_LOG_WARN("particle", "particle file broken: %s: cannot read it", path.c_str());
         return false;
     }
     Value root;
     std::string error;
     if (!PlistReader::parse(text, root, error)) {
-        ENGINE_LOG_WARN("particle", "%s is not a property list: %s", path.c_str(), error.c_str());
+        ENGINE_LOG_WARN("particle", "particle file broken: %s: not a property list: %s", path.c_str(), error.c_str());
         return false;
     }
     ParticleConfig config;
     if (root.getType() != Value::Type::MAP) {
-        ENGINE_LOG_WARN("particle", "%s: the top value is not a dictionary", path.c_str());
+        ENGINE_LOG_WARN("particle", "particle file broken: %s: the top value is not a dictionary", path.c_str());
         return false;
     }
     if (!ParticleConfig::fromValueMap(root.asValueMap(), config, error)) {
-        ENGINE_LOG_WARN("particle", "%s is no particle emitter: %s", path.c_str(), error.c_str());
+        ENGINE_LOG_WARN("particle", "particle file broken: %s: no particle emitter: %s", path.c_str(), error.c_str());
         return false;
     }
     Texture2D* texture = detail::loadParticleTexture(config, path);
@@ -115,7 +116,8 @@ bool ParticleSystem::initWithConfig(const ParticleConfig& config, Texture2D* tex
     duration_ = config.duration;
     emissionRate_ = config.emissionRate;
     blend_ = config.blend;
-    particles_.reserve(static_cast<std::size_t>(totalParticles_));
+    // The limit comes from the file: reserve what a real emitter uses and let a larger pool grow as it fills.
+    particles_.reserve(std::min(static_cast<std::size_t>(totalParticles_), kReservedParticles));
     if (!texture && (!config.textureFileName.empty() || !config.textureImageData.empty())) {
         texture = detail::loadParticleTexture(config, "(particle config)");
     }

@@ -266,4 +266,17 @@ TEST_F(ParticleSystemTest, DrawsEveryParticleInOneBatch) {
     EXPECT_EQ(pixel(10, 10), Color4B(0, 0, 0, 255));
 }
 
+// The limit comes from the file; an absurd one must not take memory up front or throw out of create.
+TEST_F(ParticleSystemTest, AHugeParticleLimitFromTheFileIsSafe) {
+    ParticleConfig config;
+    config.maxParticles = 2000000000;
+    config.lifespan = 1.0f;
+    config.emissionRate = 10.0f;
+    RefPtr<ParticleSystem> system(ParticleSystem::createWithConfig(config, nullptr));
+    ASSERT_TRUE(system);
+    scene_->addChild(system.get());
+    stepFrames(6, 0.1f);
+    EXPECT_GT(system->getParticleCount(), 0u);
+}
+
 } // namespace
