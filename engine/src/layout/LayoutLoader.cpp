@@ -17,6 +17,7 @@ namespace {
 
 // Deeper trees than this are taken for a broken (or hostile) file rather than walked.
 constexpr int kMaxDepth = 64;
+constexpr const char* kFileNotFound = "file not found";
 
 std::string describe(const std::string& path, const nlohmann::json& object) {
     if (object.is_object() && object.contains("name") && object["name"].is_string()) {
@@ -268,8 +269,8 @@ bool parseDocument(const std::string& text, nlohmann::json* document, std::strin
     fault->clear();
     try {
         *document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        // The library's message carries the line and column.
+    } catch (const nlohmann::json::exception& error) {
+        // A syntax error carries the line and column; a number beyond a double's range comes as out_of_range.
         std::string what = error.what();
         const std::size_t idEnd = what.find("] ");
         if (what.compare(0, 1, "[") == 0 && idEnd != std::string::npos) what = what.substr(idEnd + 2);
@@ -282,7 +283,7 @@ bool parseDocument(const std::string& text, nlohmann::json* document, std::strin
 bool loadDocument(const std::string& fileName, nlohmann::json* document, std::string* fault) {
     FileUtils* files = FileUtils::getInstance();
     if (fileName.empty() || files->fullPathForFilename(fileName).empty()) {
-        *fault = "file not found";
+        *fault = kFileNotFound;
         return false;
     }
     const std::string text = files->getStringFromFile(fileName);
@@ -299,7 +300,12 @@ Node* buildTree(const std::string& fileName, const nlohmann::json& document, std
 }
 
 void logLoadFailure(const std::string& fileName, const std::string& fault) {
-    ENGINE_LOG_WARN(kLayoutTag, "cannot load %s: %s", fileName.c_str(), fault.c_str());
+    // A missing file and a present but broken one read differently: asset checks look for either wording.
+    if (fault == kFileNotFound) {
+        ENGINE_LOG_WARN(kLayoutTag, "layout file not found: %s", fileName.c_str());
+    } else {
+        ENGINE_LOG_WARN(kLayoutTag, "layout file broken: %s: %s", fileName.c_str(), fault.c_str());
+    }
 }
 
 } // namespace detail

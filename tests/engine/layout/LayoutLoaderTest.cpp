@@ -60,9 +60,25 @@ TEST_F(LayoutLoaderTest, BrokenFilesFailWithOneLineNamingFileAndFault) {
         const LogCapture::Line& line = log.lines()[0];
         EXPECT_EQ(line.tag, "layout");
         EXPECT_EQ(line.priority, LogPriority::Warn);
-        EXPECT_NE(line.message.find(std::string("cannot load ") + c.file + ": "), std::string::npos) << line.message;
+        // A missing file and a broken one carry different markers, each followed by the name.
+        const bool missing = std::string(c.fault) == "file not found";
+        EXPECT_NE(line.message.find(std::string(missing ? "layout file not found: " : "layout file broken: ") +
+                                    c.file),
+                  std::string::npos)
+            << line.message;
         EXPECT_NE(line.message.find(c.fault), std::string::npos) << line.message;
     }
+}
+
+// The JSON library reports a number too large for a double apart from its syntax errors; both are bad files.
+TEST_F(LayoutLoaderTest, ANumberBeyondRangeIsABrokenFileNotAnException) {
+    const std::string text = R"({"format": "layout", "root": {"type": "Node", "position": [1e999, 0]}})";
+    LogCapture log;
+    EXPECT_EQ(LayoutLoader::createNodeFromString(text, "ui/huge.csb"), nullptr);
+    EXPECT_EQ(LayoutLoader::createTimelineFromString(text, "ui/huge.csb"), nullptr);
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_NE(log.lines()[0].message.find("layout file broken: ui/huge.csb: not valid JSON"), std::string::npos)
+        << log.lines()[0].message;
 }
 
 TEST_F(LayoutLoaderTest, FileWithoutTimelineGivesNoTimelineSilently) {
@@ -145,7 +161,7 @@ TEST_F(LayoutLoaderTest, OlderWidgetFileLoadsIntoTheSameWidgets) {
     EXPECT_EQ(GUIReader::widgetFromJsonString(
                   R"({ "format": "widgets", "root": { "type": "Layout" }, "timeline": {} })", "ui/old.json"),
               nullptr);
-    EXPECT_EQ(log.count("cannot load ui/old.json: widget files have no \"timeline\""), 1);
+    EXPECT_EQ(log.count("layout file broken: ui/old.json: widget files have no \"timeline\""), 1);
 }
 
 // Another module adds its own node type; its fields are checked like the engine's own.
@@ -170,7 +186,7 @@ TEST_F(LayoutLoaderTest, RegisteredReaderMakesItsTypeLoadable) {
         EXPECT_EQ(LayoutLoader::createNodeFromString(
                       R"({ "format": "layout", "root": { "type": "Particle", "name": "p" } })", "ui/p.csb"),
                   nullptr);
-        EXPECT_EQ(log.count("cannot load ui/p.csb: root \"p\": \"file\" is missing"), 1);
+        EXPECT_EQ(log.count("layout file broken: ui/p.csb: root \"p\": \"file\" is missing"), 1);
     }
     NodeReaderRegistry::unregisterReader("Particle");
     LogCapture log;
