@@ -132,7 +132,11 @@ TEST_F(PackLayoutsTest, CornerButtonsCarryTheirClickSound) {
     LogCapture quiet;  // the pictures are not in this folder
     RefPtr<Node> root(LayoutLoader::createNode("ui/btn_2.csb"));
     ASSERT_TRUE(root);
-    for (const char* name : kLayouts[2].buttons) {
+    // The corner layer plays the click of these itself; a sound in the file would make it click twice.
+    for (const char* name : {"btn_home", "btn_map", "btn_rate", "btn_more"}) {
+        EXPECT_EQ(root->findNodeByName(std::string(name) + "_Audio"), nullptr) << name;
+    }
+    for (const char* name : {"btn_next", "btn_reward"}) {
         const std::string key = std::string(name) + "_Audio";
         Node* holder = root->findNodeByName(key);
         ASSERT_TRUE(holder) << key;
