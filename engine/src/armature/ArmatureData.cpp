@@ -18,7 +18,7 @@ ArmatureData* ArmatureData::createFromFile(const std::string& file) {
     FileUtils* files = FileUtils::getInstance();
     std::string fullPath = files->fullPathForFilename(file);
     if (fullPath.empty()) {
-        ENGINE_LOG_WARN("armature", "no armature file %s", file.c_str());
+        ENGINE_LOG_WARN("armature", "armature file not found: %s", file.c_str());
         return nullptr;
     }
     std::string text = files->getStringFromFile(fullPath);
@@ -32,7 +32,7 @@ ArmatureData* ArmatureData::createFromText(const std::string& text, const std::s
     auto* data = new ArmatureData();
     std::string error;
     if (!ArmatureFileReader::read(text, *data, error)) {
-        ENGINE_LOG_WARN("armature", "cannot read armature file %s: %s", file.c_str(), error.c_str());
+        ENGINE_LOG_WARN("armature", "armature file broken: %s: %s", file.c_str(), error.c_str());
         data->release();
         return nullptr;
     }

@@ -65,7 +65,7 @@ std::string AudioEngine::resolve(const std::string& file) {
     if (file.empty()) return {};
     std::string path = FileUtils::getInstance()->fullPathForFilename(file);
     if (path.empty() && reportedMissing_.insert(file).second) {
-        ENGINE_LOG_WARN("audio", "cannot find sound file %s", file.c_str());
+        ENGINE_LOG_WARN("audio", "sound file not found: %s", file.c_str());
     }
     return path;
 }

@@ -112,7 +112,7 @@ struct SdlMixerAudioBackend::Impl {
 
     void reportUndecodable(const std::string& path) {
         if (reportedUndecodable.insert(path).second) {
-            ENGINE_LOG_WARN("audio", "cannot decode sound %s: %s", path.c_str(), Mix_GetError());
+            ENGINE_LOG_WARN("audio", "sound file broken: %s: cannot decode it: %s", path.c_str(), Mix_GetError());
         }
     }
 

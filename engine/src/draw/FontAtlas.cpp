@@ -64,7 +64,7 @@ FontAtlas* FontAtlas::get(const std::string& fullPath, float size) {
         if (font->data.empty()) return nullptr;  // the read logged the file
         int offset = stbtt_GetFontOffsetForIndex(font->data.data(), 0);
         if (offset < 0 || !stbtt_InitFont(&font->info, font->data.data(), offset)) {
-            ENGINE_LOG_WARN("label", "%s is not a TrueType font", fullPath.c_str());
+            ENGINE_LOG_WARN("label", "font file broken: %s: not a TrueType font", fullPath.c_str());
             return nullptr;
         }
         c.fonts[fullPath] = font;

@@ -149,7 +149,7 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
                             const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(fontFile);
     if (fullPath.empty()) {
-        ENGINE_LOG_WARN("label", "cannot find the font %s", fontFile.c_str());
+        ENGINE_LOG_WARN("label", "font file not found: %s", fontFile.c_str());
         return nullptr;
     }
     auto* label = new Label();
@@ -231,7 +231,7 @@ void Label::setSystemFontName(const std::string& name) {
 bool Label::setTTFFont(const std::string& fontFile, float fontSize) {
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(fontFile);
     if (fullPath.empty()) {
-        ENGINE_LOG_WARN("label", "cannot find the font %s", fontFile.c_str());
+        ENGINE_LOG_WARN("label", "font file not found: %s", fontFile.c_str());
         return false;
     }
     float size = fontSize > 0.0f ? fontSize : fontSize_;

@@ -62,7 +62,7 @@ Texture2D* loadParticleTexture(const ParticleConfig& config, const std::string& 
     }
     if (!config.textureImageData.empty()) return embeddedTexture(config, definitionPath);
     if (!name.empty()) {
-        ENGINE_LOG_WARN("particle", "%s: cannot find the texture %s", definitionPath.c_str(), name.c_str());
+        ENGINE_LOG_WARN("particle", "%s: texture file not found: %s", definitionPath.c_str(), name.c_str());
     } else {
         ENGINE_LOG_WARN("particle", "%s: names no texture", definitionPath.c_str());
     }

@@ -182,12 +182,12 @@ Bytes readResolved(const FileUtils& files, const std::string& name) {
     Bytes bytes;
     std::string path = files.fullPathForFilename(name);
     if (path.empty()) {
-        ENGINE_LOG_WARN("file", "cannot find %s", name.c_str());
+        ENGINE_LOG_WARN("file", "file not found: %s", name.c_str());
         return bytes;
     }
     std::string fault;
     if (!detail::readWhole(path, bytes, fault)) {
-        ENGINE_LOG_WARN("file", "cannot read %s: %s", path.c_str(), fault.c_str());
+        ENGINE_LOG_WARN("file", "file broken: %s: cannot read it: %s", path.c_str(), fault.c_str());
         bytes.clear();
     }
     return bytes;
@@ -235,7 +235,7 @@ void FileUtils::setWritablePath(const std::string& path) {
 ValueMap FileUtils::getValueMapFromFile(const std::string& name) const {
     std::string path = fullPathForFilename(name);
     if (path.empty()) {
-        ENGINE_LOG_WARN("plist", "cannot find %s", name.c_str());
+        ENGINE_LOG_WARN("plist", "file not found: %s", name.c_str());
         return {};
     }
     return PlistReader::dictionaryFromFile(path);
@@ -244,7 +244,7 @@ ValueMap FileUtils::getValueMapFromFile(const std::string& name) const {
 ValueVector FileUtils::getValueVectorFromFile(const std::string& name) const {
     std::string path = fullPathForFilename(name);
     if (path.empty()) {
-        ENGINE_LOG_WARN("plist", "cannot find %s", name.c_str());
+        ENGINE_LOG_WARN("plist", "file not found: %s", name.c_str());
         return {};
     }
     return PlistReader::arrayFromFile(path);

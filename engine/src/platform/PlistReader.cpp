@@ -191,11 +191,11 @@ ValueMap PlistReader::dictionaryFromString(const std::string& text, const std::s
     Value value;
     std::string error;
     if (!parse(text, value, error)) {
-        ENGINE_LOG_WARN("plist", "%s: %s", sourceName.c_str(), error.c_str());
+        ENGINE_LOG_WARN("plist", "file broken: %s: %s", sourceName.c_str(), error.c_str());
         return {};
     }
     if (value.getType() != Value::Type::MAP) {
-        ENGINE_LOG_WARN("plist", "%s: the top value is not a <dict>", sourceName.c_str());
+        ENGINE_LOG_WARN("plist", "file broken: %s: the top value is not a <dict>", sourceName.c_str());
         return {};
     }
     return std::move(value.asValueMap());
@@ -205,11 +205,11 @@ ValueVector PlistReader::arrayFromString(const std::string& text, const std::str
     Value value;
     std::string error;
     if (!parse(text, value, error)) {
-        ENGINE_LOG_WARN("plist", "%s: %s", sourceName.c_str(), error.c_str());
+        ENGINE_LOG_WARN("plist", "file broken: %s: %s", sourceName.c_str(), error.c_str());
         return {};
     }
     if (value.getType() != Value::Type::VECTOR) {
-        ENGINE_LOG_WARN("plist", "%s: the top value is not an <array>", sourceName.c_str());
+        ENGINE_LOG_WARN("plist", "file broken: %s: the top value is not an <array>", sourceName.c_str());
         return {};
     }
     return std::move(value.asValueVector());

@@ -29,7 +29,7 @@ std::string lowerExtension(const std::string& path) {
 bool Image::initWithImageFile(const std::string& name) {
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(name);
     if (fullPath.empty()) {
-        ENGINE_LOG_WARN("image", "cannot find %s", name.c_str());
+        ENGINE_LOG_WARN("image", "file not found: %s", name.c_str());
         return false;
     }
     return initWithImageFileThreadSafe(fullPath);
@@ -40,7 +40,7 @@ bool Image::initWithImageFileThreadSafe(const std::string& fullPath) {
     std::vector<unsigned char> bytes;
     if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (bytes.empty()) {
-        ENGINE_LOG_WARN("image", "cannot decode %s: the file is empty or unreadable", fullPath.c_str());
+        ENGINE_LOG_WARN("image", "file broken: %s: the file is empty or unreadable", fullPath.c_str());
         return false;
     }
     if (!initWithImageData(bytes.data(), bytes.size(), fullPath)) return false;
@@ -50,18 +50,18 @@ bool Image::initWithImageFileThreadSafe(const std::string& fullPath) {
 
 bool Image::initWithImageData(const unsigned char* data, std::size_t length, const std::string& name) {
     if (!data || length == 0 || length > static_cast<std::size_t>(INT32_MAX)) {
-        ENGINE_LOG_WARN("image", "cannot decode %s: no data", name.c_str());
+        ENGINE_LOG_WARN("image", "file broken: %s: no data", name.c_str());
         return false;
     }
     int len = static_cast<int>(length);
     int width = 0, height = 0, fileChannels = 0;
     // The header alone tells the size, so an oversized picture is refused before any pixel is decoded.
     if (!stbi_info_from_memory(data, len, &width, &height, &fileChannels)) {
-        ENGINE_LOG_WARN("image", "cannot decode %s: %s", name.c_str(), stbi_failure_reason());
+        ENGINE_LOG_WARN("image", "file broken: %s: cannot decode it: %s", name.c_str(), stbi_failure_reason());
         return false;
     }
     if (width > kMaxSide || height > kMaxSide) {
-        ENGINE_LOG_WARN("image", "cannot decode %s: %dx%d exceeds %d pixels per side", name.c_str(), width,
+        ENGINE_LOG_WARN("image", "file broken: %s: %dx%d exceeds %d pixels per side", name.c_str(), width,
                         height, kMaxSide);
         return false;
     }
@@ -69,7 +69,7 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length, con
     int w = 0, h = 0, ignored = 0;
     unsigned char* pixels = stbi_load_from_memory(data, len, &w, &h, &ignored, channels);
     if (!pixels) {
-        ENGINE_LOG_WARN("image", "cannot decode %s: %s", name.c_str(), stbi_failure_reason());
+        ENGINE_LOG_WARN("image", "file broken: %s: cannot decode it: %s", name.c_str(), stbi_failure_reason());
         return false;
     }
     data_.assign(pixels, pixels + static_cast<std::size_t>(w) * h * channels);

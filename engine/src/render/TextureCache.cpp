@@ -48,7 +48,7 @@ std::string TextureCache::keyFor(const std::string& name) const {
 Texture2D* TextureCache::addImage(const std::string& name) {
     std::string fullPath = keyFor(name);
     if (fullPath.empty()) {
-        ENGINE_LOG_WARN("texture", "cannot find %s", name.c_str());
+        ENGINE_LOG_WARN("texture", "file not found: %s", name.c_str());
         return nullptr;
     }
     if (Texture2D* cached = textures_.at(fullPath)) return cached;
@@ -77,7 +77,7 @@ void TextureCache::addImageAsync(const std::string& name, AsyncCallback callback
     std::string fullPath = keyFor(name);
     std::weak_ptr<bool> alive = alive_;
     if (fullPath.empty() || textures_.at(fullPath)) {
-        if (fullPath.empty()) ENGINE_LOG_WARN("texture", "cannot find %s", name.c_str());
+        if (fullPath.empty()) ENGINE_LOG_WARN("texture", "file not found: %s", name.c_str());
         completions_->post([this, alive, fullPath, callback = std::move(callback)]() {
             auto token = alive.lock();
             if (!token || !*token) return;

@@ -1,5 +1,7 @@
 #include "engine/skeleton/Atlas.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
@@ -24,12 +26,13 @@ void AtlasRegion::updateUVs() {
         u = v = u2 = v2 = 0.0f;
         return;
     }
-    const int storedWidth = rotate ? height : width;
-    const int storedHeight = rotate ? width : height;
+    // In floats: the numbers come from the file, and their sum may not fit an int.
+    const float storedWidth = static_cast<float>(rotate ? height : width);
+    const float storedHeight = static_cast<float>(rotate ? width : height);
     u = static_cast<float>(x) / w;
     v = static_cast<float>(y) / h;
-    u2 = static_cast<float>(x + storedWidth) / w;
-    v2 = static_cast<float>(y + storedHeight) / h;
+    u2 = (static_cast<float>(x) + storedWidth) / w;
+    v2 = (static_cast<float>(y) + storedHeight) / h;
 }
 
 namespace {
@@ -87,8 +90,9 @@ bool filterNamed(const std::string& name, AtlasPage::Filter& filter) {
 bool parseInt(const std::string& word, int& out) {
     if (word.empty()) return false;
     char* end = nullptr;
+    errno = 0;
     long value = std::strtol(word.c_str(), &end, 10);
-    if (*end != '\0') return false;
+    if (*end != '\0' || errno == ERANGE || value < INT_MIN || value > INT_MAX) return false;
     out = static_cast<int>(value);
     return true;
 }
@@ -359,7 +363,7 @@ Atlas* Atlas::createFromFile(const std::string& file) {
     FileUtils* files = FileUtils::getInstance();
     std::string fullPath = files->fullPathForFilename(file);
     if (fullPath.empty()) {
-        ENGINE_LOG_WARN("skeleton", "no atlas file %s", file.c_str());
+        ENGINE_LOG_WARN("skeleton", "atlas file not found: %s", file.c_str());
         return nullptr;
     }
     std::size_t slash = fullPath.find_last_of('/');

@@ -12,7 +12,7 @@ SkeletonData::~SkeletonData() = default;
 SkeletonData* SkeletonData::createFromFile(const std::string& file, Atlas* atlas, float scale) {
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(file);
     if (fullPath.empty()) {
-        ENGINE_LOG_WARN("skeleton", "no skeleton file %s", file.c_str());
+        ENGINE_LOG_WARN("skeleton", "skeleton file not found: %s", file.c_str());
         return nullptr;
     }
     return createFromText(FileUtils::getInstance()->getStringFromFile(fullPath), file, atlas, scale);
@@ -29,7 +29,7 @@ SkeletonData* SkeletonData::createFromText(const std::string& text, const std::s
     data->atlas_ = atlas;
     std::string error;
     if (!SkeletonJsonReader::read(text, file, *atlas, scale, *data, error)) {
-        ENGINE_LOG_WARN("skeleton", "cannot read skeleton file %s: %s", file.c_str(), error.c_str());
+        ENGINE_LOG_WARN("skeleton", "skeleton file broken: %s: %s", file.c_str(), error.c_str());
         data->release();
         return nullptr;
     }

@@ -143,8 +143,8 @@ TEST(PlistReaderTest, FilesThroughFileUtilsLogOnceWhenMissingBrokenOrOfTheOtherK
         std::string fault;
     };
     const Case cases[] = {
-        {"missing.plist", true, "cannot find"},
-        {"missing.plist", false, "cannot find"},
+        {"missing.plist", true, "file not found: missing.plist"},
+        {"missing.plist", false, "file not found: missing.plist"},
         {"broken.plist", true, "malformed XML"},
         {"list.plist", true, "not a <dict>"},
         {"dict.plist", false, "not an <array>"},

@@ -187,7 +187,8 @@ TEST(NodeHelperWidgetFileTest, LoadsOlderWidgetFiles) {
     std::string broken = dir.write("broken.json", R"({"format": "widgets", "root": )");
     EXPECT_EQ(helper()->loadWidgetFromJson(broken), nullptr);
     EXPECT_EQ(UtilSet::getInstance()->loadWidgetFromJson(dir.path() + "missing.json"), nullptr);
-    EXPECT_EQ(log.count("cannot load"), 2);
+    EXPECT_EQ(log.count("layout file broken: "), 1);
+    EXPECT_EQ(log.count("layout file not found: "), 1);
 }
 
 // ---- the utility set's node events ----
