@@ -100,6 +100,25 @@ TEST_F(SkeletonDataTest, BadAtlasLinesAreLoggedWithTheirNumberAndSkipped) {
     }
 }
 
+// Region numbers come from the file: one past what a whole number holds is refused, and a corner at the
+// very end of the range still gives coordinates rather than an overflow.
+TEST_F(SkeletonDataTest, AtlasNumbersAtTheEndsOfTheRange) {
+    std::string file = write("edge.atlas", "page doll.png\nsize 64 32\nregion far\nxy 2147483647 0\nsize 16 16\n"
+                                           "region beyond\nxy 4294967297 1\nsize 3 4\n");
+    LogCapture log;
+    RefPtr<Atlas> atlas(Atlas::createFromFile(file));
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("edge.atlas line 7"));
+    AtlasRegion* far = atlas->findRegion("far");
+    ASSERT_TRUE(far);
+    EXPECT_TRUE(std::isfinite(far->u2));
+    EXPECT_GE(far->u2, far->u);
+    AtlasRegion* beyond = atlas->findRegion("beyond");
+    ASSERT_TRUE(beyond);
+    EXPECT_EQ(beyond->x, 0) << "not the number cut to 32 bits";
+}
+
 TEST_F(SkeletonDataTest, BrokenFilesLogOneLineNamingTheFileAndGiveNull) {
     {
         LogCapture log;
