@@ -1,5 +1,7 @@
 #include "scene/HomeScene.h"
 
+#include <algorithm>
+
 #include "AppConfig.h"
 #include "component/helper/UtilSet.h"
 #include "engine/action/CallFunc.h"
@@ -8,6 +10,8 @@
 #include "engine/action/Sequence.h"
 #include "engine/app/Application.h"
 #include "engine/app/UrlOpener.h"
+#include "engine/core/Log.h"
+#include "engine/draw/Sprite.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Director.h"
@@ -73,11 +77,23 @@ HomeScene::~HomeScene() = default;
 bool HomeScene::init() {
     if (!initWithCSBFile(kLogoLayout)) return false;
     setBackground(kBackground);
+    fillScreenWithBackground();
     addMoreGameButton();
     addPlayLayout();
     addCharacter();
     addPrivacyButton();
     return true;
+}
+
+void HomeScene::fillScreenWithBackground() {
+    // Screens longer than the picture (20:9 phones) would show bands above and below it.
+    engine::Sprite* background = getBackgroundSprite();
+    if (background == nullptr) return;
+    const engine::Size& picture = background->getContentSize();
+    if (picture.width <= 0.0f || picture.height <= 0.0f) return;
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const float scale = std::max({1.0f, visible.width / picture.width, visible.height / picture.height});
+    background->setScale(scale);
 }
 
 void HomeScene::addMoreGameButton() {
@@ -196,6 +212,7 @@ void HomeScene::onButtonClick(engine::Ref* /*sender*/, TouchType type) {
 }
 
 bool HomeScene::onBackKeyDown() {
+    ENGINE_LOG_INFO("HomeScene", "back key: asking \"%s\"", kQuitTitle);
     PopDialog::showInNode(
         engine::Director::getInstance()->getRunningScene(), kQuitTitle,
         [] { engine::Director::getInstance()->end(); }, getUILayer(), nullptr, kQuitLayout);

@@ -69,6 +69,7 @@ protected:
     HomeScene() = default;
 
 private:
+    void fillScreenWithBackground();
     void addMoreGameButton();
     void addPlayLayout();
     void addCharacter();
