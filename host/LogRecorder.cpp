@@ -34,6 +34,16 @@ bool LogRecorder::contains(const std::string& text) const {
     return false;
 }
 
+std::size_t LogRecorder::countFrom(std::size_t from, const std::string& text, std::string* first) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::size_t count = 0;
+    for (std::size_t i = from; i < lines_.size(); ++i) {
+        if (lines_[i].find(text) == std::string::npos) continue;
+        if (count++ == 0 && first != nullptr) *first = lines_[i];
+    }
+    return count;
+}
+
 std::size_t LogRecorder::lineCount() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return lines_.size();

@@ -8,7 +8,8 @@
 
 namespace host {
 
-/// Keeps every log line of the run (for expect-log) and passes each on to the sink that was there before.
+/// Keeps every log line of the run (for expect-log and forbid-log) and passes each on to the sink that was
+/// there before.
 /// Lines may come from any thread.
 class LogRecorder {
 public:
@@ -21,6 +22,9 @@ public:
 
     /// True when some line so far contains `text`, in its message or as "tag: message".
     bool contains(const std::string& text) const;
+    /// How many lines from index `from` on contain `text` (as `contains` matches); `first` gets the
+    /// earliest of them as "tag: message" when there is one.
+    std::size_t countFrom(std::size_t from, const std::string& text, std::string* first) const;
     std::size_t lineCount() const;
 
 private:

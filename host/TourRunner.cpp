@@ -21,19 +21,40 @@ TourRunner::TourRunner(FrameDriver& driver, const LogRecorder& log, std::string 
     : driver_(driver), log_(log), outDir_(std::move(outDir)), scriptName_(std::move(scriptName)) {}
 
 bool TourRunner::run(const std::vector<TourCommand>& commands, std::string* error) {
+    forbidden_.clear();
+    stepped_ = false;
     std::string problem;
     if (!frameOrEnded(&problem)) {
         *error = scriptName_ + ": before the first step: " + problem;
         return false;
     }
+    std::string failed;
     for (const TourCommand& command : commands) {
         if (!step(command, &problem)) {
-            *error = scriptName_ + ":" + std::to_string(command.line) + ": " +
+            failed = scriptName_ + ":" + std::to_string(command.line) + ": " +
                      TourScript::name(command.kind) + ": " + problem;
-            return false;
+            break;
         }
+        stepped_ = stepped_ || command.kind != TourCommand::Kind::FORBID_LOG;
     }
-    return true;
+    const std::string forbidden = forbiddenLinesSeen();
+    if (failed.empty() && forbidden.empty()) return true;
+    *error = failed.empty() ? forbidden : forbidden.empty() ? failed : failed + "\n" + forbidden;
+    return false;
+}
+
+std::string TourRunner::forbiddenLinesSeen() const {
+    std::string report;
+    for (const Forbidden& armed : forbidden_) {
+        std::string first;
+        const std::size_t count = log_.countFrom(armed.fromLine, armed.text, &first);
+        if (count == 0) continue;
+        if (!report.empty()) report += "\n";
+        report += scriptName_ + ":" + std::to_string(armed.line) + ": forbid-log: " + std::to_string(count) +
+                  (count == 1 ? " log line contains" : " log lines contain") + " \"" + armed.text +
+                  "\", the first: " + first;
+    }
+    return report;
 }
 
 bool TourRunner::frameOrEnded(std::string* problem) {
@@ -76,6 +97,10 @@ bool TourRunner::step(const TourCommand& command, std::string* problem) {
             if (log_.contains(command.text)) return true;
             *problem = "no log line so far contains \"" + command.text + "\"";
             return false;
+        case Kind::FORBID_LOG:
+            // Before any other step the launch's lines count too: they came before the tour could arm.
+            forbidden_.push_back({command.text, command.line, stepped_ ? log_.lineCount() : 0});
+            return true;
     }
     *problem = "unknown command";
     return false;

@@ -16,13 +16,18 @@ class LogRecorder;
 /// Every step that touches the app is followed by a frame, so the next step sees its effect: a tap is a
 /// touch down, a frame, a touch up and a frame; a drag moves once per frame over its time. Input and back
 /// presses are refused while the app is in the background.
+///
+/// `forbid-log TEXT` arms a check instead of testing at once: every log line from then on that contains TEXT
+/// fails the tour when it ends, naming the first such line and the script line that armed it. Armed before
+/// any other step, it also covers what the app logged while launching.
 class TourRunner {
 public:
     /// Pictures go to `outDir` (made when the first one is written); `scriptName` labels the messages.
     TourRunner(FrameDriver& driver, const LogRecorder& log, std::string outDir, std::string scriptName);
 
     /// Runs the commands in order after one first frame (so the first scene is on stage). Stops at the
-    /// first failure with `error` as "SCRIPT:LINE: COMMAND: what went wrong".
+    /// first failure with `error` as "SCRIPT:LINE: COMMAND: what went wrong"; then, and at the end, adds
+    /// one such line for each armed forbid-log whose text was logged.
     bool run(const std::vector<TourCommand>& commands, std::string* error);
 
 private:
@@ -33,11 +38,20 @@ private:
     bool shot(const std::string& name, std::string* problem);
     bool expectScene(const std::string& className, std::string* problem);
     bool frameOrEnded(std::string* problem);
+    std::string forbiddenLinesSeen() const;
+
+    struct Forbidden {
+        std::string text;
+        int line;
+        std::size_t fromLine; // the first recorder line it covers
+    };
 
     FrameDriver& driver_;
     const LogRecorder& log_;
     std::string outDir_;
     std::string scriptName_;
+    std::vector<Forbidden> forbidden_;
+    bool stepped_ = false; // a step other than forbid-log has run
 };
 
 } // namespace host

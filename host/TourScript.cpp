@@ -13,7 +13,7 @@ struct Syntax {
     const char* word;
     TourCommand::Kind kind;
     int numbers;    // how many numeric arguments
-    bool wantsText; // one name (or, for expect-log, the rest of the line)
+    bool wantsText; // one name (or, for the log commands, the rest of the line)
     const char* usage;
 };
 
@@ -28,6 +28,7 @@ const Syntax kSyntax[] = {
     {"shot", TourCommand::Kind::SHOT, 0, true, "shot NAME"},
     {"expect-scene", TourCommand::Kind::EXPECT_SCENE, 0, true, "expect-scene CLASSNAME"},
     {"expect-log", TourCommand::Kind::EXPECT_LOG, 0, true, "expect-log TEXT"},
+    {"forbid-log", TourCommand::Kind::FORBID_LOG, 0, true, "forbid-log TEXT"},
 };
 
 const char* const kSpace = " \t\r\f\v";
@@ -72,7 +73,7 @@ bool parseLine(const std::string& text, TourCommand* command, std::string* error
     }
     command->kind = syntax->kind;
 
-    if (syntax->kind == TourCommand::Kind::EXPECT_LOG) {
+    if (syntax->kind == TourCommand::Kind::EXPECT_LOG || syntax->kind == TourCommand::Kind::FORBID_LOG) {
         if (rest.empty()) {
             *error = std::string("expected: ") + syntax->usage;
             return false;

@@ -7,21 +7,34 @@ namespace host {
 
 /// One step of a scripted tour. Points are design points (y up), times seconds.
 struct TourCommand {
-    enum class Kind { WAIT, TAP, DRAG, TAP_NODE, BACK, PAUSE, RESUME, SHOT, EXPECT_SCENE, EXPECT_LOG };
+    enum class Kind {
+        WAIT,
+        TAP,
+        DRAG,
+        TAP_NODE,
+        BACK,
+        PAUSE,
+        RESUME,
+        SHOT,
+        EXPECT_SCENE,
+        EXPECT_LOG,
+        FORBID_LOG
+    };
 
     Kind kind = Kind::WAIT;
     /// The line of the script it came from, counted from 1.
     int line = 0;
     /// wait: {seconds}; tap: {x, y}; drag: {x1, y1, x2, y2, seconds}.
     std::vector<float> numbers;
-    /// tap-node: the node name; shot: the picture name; expect-scene: the class; expect-log: the text.
+    /// tap-node: the node name; shot: the picture name; expect-scene: the class; expect-log and
+    /// forbid-log: the text.
     std::string text;
 };
 
 /// Reads a tour: one command a line, blank lines and lines starting with '#' skipped.
 ///
 ///   wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 SECONDS | tap-node NAME | back | pause | resume
-///   shot NAME | expect-scene CLASSNAME | expect-log TEXT (the rest of the line)
+///   shot NAME | expect-scene CLASSNAME | expect-log TEXT | forbid-log TEXT (TEXT: the rest of the line)
 class TourScript {
 public:
     /// Parses the whole script; on the first malformed line returns false with `error` as

@@ -91,10 +91,10 @@ protected:
         return shared;
     }
 
-    bool play(const std::string& source, std::string* error) {
+    bool play(const std::string& source, std::string* error, const host::LogRecorder* log = nullptr) {
         std::vector<host::TourCommand> commands;
         if (!host::TourScript::parse(source, &commands, error)) return false;
-        host::TourRunner runner(driver_, log_, outDir_.string(), "test.tour");
+        host::TourRunner runner(driver_, log != nullptr ? *log : log_, outDir_.string(), "test.tour");
         return runner.run(commands, error);
     }
 
@@ -165,5 +165,39 @@ TEST_F(TourRunnerTest, AFailingStepStopsTheTourAndNamesItsLine) {
         }
         std::string ignored;
         if (driver_.isInBackground()) driver_.enterForeground(&ignored);
+    }
+}
+
+// An armed text fails the tour only when it ends (every later step still runs), naming the script line that
+// armed it and the first offending line; a line from before the arming does not count, except the launch's
+// when the check is armed first.
+TEST_F(TourRunnerTest, AForbiddenLogLineFailsTheTourAtItsEnd) {
+    struct Case {
+        const char* source;
+        const char* error; // empty: the tour passes
+        std::size_t taps;
+    } cases[] = {
+        {"forbid-log file not found\ntap 1 1\n",
+         "test.tour:1: forbid-log: 1 log line contains \"file not found\", the first: "
+         "texture: file not found: early.png",
+         1},
+        {"tap 1 1\nforbid-log file not found\nforbid-log released at 1,1\ntap 5 5\n", "", 2},
+        {"tap 1 1\nforbid-log released at\n# then three taps\ntap 10 20\ntap 30 40\ntap 50 60\n",
+         "test.tour:2: forbid-log: 3 log lines contain \"released at\", the first: target: released at 10,20",
+         4},
+        {"forbid-log released at\ntap 2 2\ntap-node nobody\ntap 3 3\n",
+         "test.tour:3: tap-node: no visible node named \"nobody\" in the running scene\n"
+         "test.tour:1: forbid-log: 1 log line contains \"released at\", the first: target: released at 2,2",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        host::LogRecorder log;
+        ENGINE_LOG_WARN("texture", "file not found: %s", "early.png"); // as if logged while launching
+        layer_->began.clear();
+        std::string error;
+        EXPECT_EQ(play(c.source, &error, &log), *c.error == '\0');
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(layer_->began.size(), c.taps);
     }
 }

@@ -23,6 +23,7 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         "shot home-1.after_tap\n"
         "expect-scene HomeLayer\n"
         "expect-log   button tapped (1)  # not a comment\n"
+        "forbid-log file not found: \n"
         "wait 0\r\n"
         "   # indented comment\n";
     std::vector<TourCommand> commands;
@@ -46,7 +47,8 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         {Kind::SHOT, 10, {}, "home-1.after_tap"},
         {Kind::EXPECT_SCENE, 11, {}, "HomeLayer"},
         {Kind::EXPECT_LOG, 12, {}, "button tapped (1)  # not a comment"},
-        {Kind::WAIT, 13, {0.0f}, ""},
+        {Kind::FORBID_LOG, 13, {}, "file not found:"},
+        {Kind::WAIT, 14, {0.0f}, ""},
     };
     ASSERT_EQ(commands.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -64,7 +66,7 @@ TEST(TourScriptTest, AMalformedLineIsRejectedWithItsNumber) {
         "tap 1",        "tap 1 2 3",    "tap 1 2x",         "drag 1 2 3 4", "drag 1 2 3 4 -1", "tap-node",
         "tap-node a b", "back now",     "pause 2",          "shot",         "shot ../up",      "shot a/b",
         "shot ..",      "expect-scene", "expect-scene A B", "expect-log",   "expect-log    ",  "jump 1",
-        "Wait 1",
+        "Wait 1",       "forbid-log",   "forbid-log  \t",
     };
     for (const char* line : bad) {
         SCOPED_TRACE(line);
