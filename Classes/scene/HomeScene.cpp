@@ -197,6 +197,8 @@ void HomeScene::onExit() {
 }
 
 void HomeScene::gotoNextScene() {
+    if (leaving_) return;
+    leaving_ = true;
     CMAudioUtil::getInstance()->playEffect(kClickSound);
     UtilSet::getInstance()->delayInvoked(
         kPlayDelay, [](float) { SingleTon<SceneEnterController>::getInstance()->enterMapScene(); });

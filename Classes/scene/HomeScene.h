@@ -51,7 +51,8 @@ public:
     void onEnterTransitionDidFinish() override;
     void onExit() override;
 
-    /// The play action: the click sound, then the town map 0.3 s later.
+    /// The play action: the click sound, then the town map 0.3 s later. Only the first press of a cover
+    /// counts: a child's second tap would start the change again and keep the screen dark longer.
     void gotoNextScene();
     /// Opens the cross-promotion screen.
     void clickedMoreGameButton();
@@ -76,4 +77,6 @@ private:
     void addPrivacyButton();
 
     static bool isFirstHome_;
+
+    bool leaving_ = false;
 };

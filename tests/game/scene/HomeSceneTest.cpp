@@ -88,7 +88,7 @@ TEST_F(HomeSceneTest, TheBackKeyAsksTitleAndOnlyAYesEndsTheGame) {
     EXPECT_TRUE(director->isEnded());
 }
 
-TEST_F(HomeSceneTest, PlaySoundsAndChangesToTheLoadingScene03sLater) {
+TEST_F(HomeSceneTest, PlaySoundsAndChangesOnceToTheLoadingScene03sLater) {
     copyPackLayout("ui/home_play.csb");
     writePicture("ui/studio_ui/home/btn_play.png", 260, 260);
     writePicture("ui/studio_ui/home/btn_rateus.png", 150, 150);
@@ -101,11 +101,17 @@ TEST_F(HomeSceneTest, PlaySoundsAndChangesToTheLoadingScene03sLater) {
 
     tapNode(play);
     EXPECT_EQ(effects(), std::vector<std::string>{assets_.path() + HomeScene::kClickSound});
-    runFor(0.25f);
+    runFor(0.1f);
+    tapNode(play); // a second tap changes nothing
+    EXPECT_EQ(effects().size(), 1u);
+    runFor(0.15f);
     EXPECT_FALSE(engine::Director::getInstance()->isInTransition());
     runFor(0.1f);
     EXPECT_TRUE(engine::Director::getInstance()->isInTransition());
-    EXPECT_TRUE(runUntil([this] { return runningIs<LoadingScene>(); }, 1.5f));
+    // The 1.0 s fade into the loading scene runs once, not restarted by the second tap.
+    runFor(1.0f);
+    EXPECT_TRUE(runningIs<LoadingScene>());
+    EXPECT_FALSE(engine::Director::getInstance()->isInTransition());
 }
 
 } // namespace
