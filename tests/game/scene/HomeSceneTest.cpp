@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "AppConfig.h"
+#include "engine/app/UrlOpener.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/draw/TransitionFade.h"
 #include "engine/scene/Director.h"
@@ -30,6 +32,10 @@ protected:
         CoverFixture::SetUp();
         if (IsSkipped()) return;
         HomeScene::resetFirstHome();
+    }
+    void TearDown() override {
+        engine::UrlOpener::setSpawner({});
+        CoverFixture::TearDown();
     }
 
     std::vector<std::string> effects() const {
@@ -112,6 +118,38 @@ TEST_F(HomeSceneTest, PlaySoundsAndChangesOnceToTheLoadingScene03sLater) {
     runFor(1.0f);
     EXPECT_TRUE(runningIs<LoadingScene>());
     EXPECT_FALSE(engine::Director::getInstance()->isInTransition());
+}
+
+TEST_F(HomeSceneTest, RateAsksThroughTheRatePromptAndPrivacyOpensThePolicyPage) {
+    services_.push_back(standins::registerService("com/common/android/system/SystemFunction"));
+    copyPackLayout("ui/home_play.csb");
+    copyPackLayout("ui/popup_rate.csb");
+    writePicture("ui/studio_ui/home/btn_rateus.png", 150, 150);
+    writePicture(HomeScene::kPrivacyPicture, 220, 64);
+    std::vector<std::vector<std::string>> opened;
+    engine::UrlOpener::setSpawner([&opened](const std::vector<std::string>& argv) {
+        opened.push_back(argv);
+        return true;
+    });
+    start(HomeScene::scene());
+    runFor(0.7f);
+    standins::reset();
+
+    tapNode(findVisible(HomeScene::kRateButton));
+    PopDialog* prompt = PopDialog::getOpenDialog();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_NE(prompt->getRootNode()->findNodeByName("rate_panel"), nullptr) << "the rate prompt's own layout";
+    prompt->dialogClose(true);
+    EXPECT_EQ(standins::calls(), std::vector<std::string>{"SystemFunction.rateUs()"});
+
+    // Its top left corner 20 points in from the screen's.
+    engine::Node* privacy = findVisible(HomeScene::kPrivacyButtonName);
+    ASSERT_NE(privacy, nullptr);
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    EXPECT_EQ(privacy->convertToWorldSpace(engine::Vec2(0.0f, privacy->getContentSize().height)),
+              engine::Vec2(20.0f, visible.height - 20.0f));
+    tapNode(privacy);
+    EXPECT_EQ(opened, (std::vector<std::vector<std::string>>{{"xdg-open", AppConfig::kPrivacyPolicyUrl}}));
 }
 
 } // namespace
