@@ -3,6 +3,7 @@
 #include "engine/action/Repeat.h"
 #include "engine/action/RotateTo.h"
 #include "engine/action/Sequence.h"
+#include "engine/core/Log.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -17,6 +18,7 @@
 
 namespace {
 
+constexpr const char* kTag = "UIButtonLayer";
 constexpr const char* kHome = "btn_home";
 constexpr const char* kMap = "btn_map";
 constexpr const char* kNext = "btn_next";
@@ -52,7 +54,9 @@ bool UIButtonLayer::init(const std::string& layoutFile, bool /*flag*/) {
     if (auto* more = findViewByName<engine::ui::Button>(getRootNode(), kMore)) placeMoreGameButton(more);
     if (auto* music = findViewByName<engine::ui::CheckBox>(getRootNode(), kMusic)) {
         // The switch shows "off" when either the master or the voice switch is off; a tap toggles the master.
-        music->setSelected(!CMAudioUtil::getInstance()->getAudioState());
+        const bool soundOn = CMAudioUtil::getInstance()->getAudioState();
+        music->setSelected(!soundOn);
+        ENGINE_LOG_INFO(kTag, "sound switch shows %s", soundOn ? "on" : "off");
     }
     return true;
 }
@@ -155,5 +159,7 @@ void UIButtonLayer::onCheckBoxClick(engine::Ref* sender, CheckBoxEvent event) {
         }
     } else if (name == kMusic) {
         CMAudioUtil::getInstance()->switchAllAudio();
+        ENGINE_LOG_INFO(kTag, "all sound switched %s",
+                        CMAudioUtil::getInstance()->isAllAudioOn() ? "on" : "off");
     }
 }

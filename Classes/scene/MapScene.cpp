@@ -30,6 +30,7 @@ namespace {
 constexpr int kLogDebug = 3;
 constexpr const char* kTag = "MapScene";
 constexpr const char* kScreenName = "quenby2.0_map";
+constexpr const char* kLeaveTitle = "title2";
 constexpr const char* kMusic = "sound/bg/home.mp3";
 constexpr const char* kGuideVoice = "guide/map.wav";
 constexpr const char* kSparkle = "particle/map_enter4.plist";
@@ -272,8 +273,9 @@ void MapScene::touchLayerCall(TouchLayer* layer, TouchLayer::TouchEventType type
 }
 
 bool MapScene::onBackKeyDown() {
+    ENGINE_LOG_INFO(kTag, "back key: asking \"%s\"", kLeaveTitle);
     PopDialog::showInNode(
-        engine::Director::getInstance()->getRunningScene(), "title2",
+        engine::Director::getInstance()->getRunningScene(), kLeaveTitle,
         [] { SingleTon<SceneEnterController>::getInstance()->enterHomeScene(); }, getUILayer(), nullptr,
         "popup.csb");
     return true;
