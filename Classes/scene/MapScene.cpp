@@ -40,7 +40,7 @@ constexpr const char* kCharacterAnimation = "animation";
 constexpr float kMapNodeX = -50.0f;
 constexpr float kPhotoCharacterScale = 0.55f;
 constexpr int kHotSpotZ = 20;
-// The scroll view's listeners come after the scene's own ones only when this one stays ahead of them.
+// Ahead of every scene-graph listener, so it sees the first touch even while the lock swallows it.
 constexpr int kPanStopperPriority = -1;
 
 struct HotSpot {
