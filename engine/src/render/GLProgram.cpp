@@ -1,12 +1,14 @@
 #include "engine/render/GLProgram.h"
 
 #include <cctype>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Mat4.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/GL.h"
+#include "engine/render/Shaders.h"
 
 namespace engine {
 namespace {
@@ -173,6 +175,8 @@ bool GLProgram::initWithByteArrays(const char* vertexSource, const char* fragmen
     uniforms_ = std::move(uniforms);
     pMatrixLocation_ = getUniformLocation(kUniformPMatrix);
     samplerLocation_ = getUniformLocation(kUniformSampler);
+    standardVertexStage_ = std::strcmp(vertexSource, Shaders::kPositionTextureColorVert) == 0 ||
+                           std::strcmp(vertexSource, Shaders::kPositionColorVert) == 0;
     return true;
 }
 

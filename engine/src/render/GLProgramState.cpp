@@ -215,6 +215,15 @@ bool GLProgramState::hasSameContents(const GLProgramState& other) const {
     return true;
 }
 
+bool GLProgramState::keepsVertexPositions() const {
+    if (!program_->hasStandardVertexStage()) return false;
+    int projection = program_->getProjectionLocation();
+    for (const Uniform& u : uniforms_) {
+        if (u.location == projection) return false;
+    }
+    return true;
+}
+
 GLProgramState* GLProgramState::clone() const {
     auto* copy = new GLProgramState(program_.get());
     copy->uniforms_ = uniforms_;

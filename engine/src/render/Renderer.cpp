@@ -17,6 +17,28 @@ namespace engine {
 
 static_assert(sizeof(Quad) == 4 * sizeof(Vertex), "quads are copied as four vertices");
 
+namespace {
+
+// Two draws whose boxes are further apart than this (in clip units; a pixel is 2 / viewport size) share no
+// pixel even after the rasterizer snaps their vertices to its sub-pixel grid.
+constexpr float kClipGap = 1.0f / 256.0f;
+
+// Bounds how many member boxes a draw is tested against while it looks for an earlier group of its material.
+constexpr std::size_t kReorderBudget = 128;
+
+// Where a draw may touch the target, in clip coordinates.
+struct ClipBox {
+    float x0, y0, x1, y1;
+};
+
+bool overlap(const ClipBox& a, const ClipBox& b) {
+    // Written so that a NaN counts as overlapping.
+    return !(a.x1 + kClipGap < b.x0 || b.x1 + kClipGap < a.x0 || a.y1 + kClipGap < b.y0 ||
+             b.y1 + kClipGap < a.y0);
+}
+
+} // namespace
+
 struct Renderer::Queue {
     struct Draw {
         unsigned int texture;
@@ -28,6 +50,7 @@ struct Renderer::Queue {
         uint32_t firstIndex;  // into `indices`; quads have none stored
         uint32_t indexCount;
         bool quads;
+        uint32_t next;  // the next draw of its group, kNoDraw at the end
     };
     struct Custom {
         std::function<void()> func;
@@ -59,9 +82,31 @@ struct Renderer::Queue {
     std::vector<uint16_t> indices;
     std::vector<Mat4> projections;
 
+    // Draws of one material that go out as one draw call (split only at the index limit), or a custom
+    // command. Groups run in order; a group's draws run in queue order.
+    struct Group {
+        bool custom;
+        uint32_t first;  // custom commands: into `customs`; draws: into `draws`
+        uint32_t last;
+    };
+    using Box = ClipBox;
+    enum class Extent : uint8_t { NotMeasured, Box, Anywhere };
+
     std::vector<Vertex> stageVertices;
     std::vector<uint16_t> stageIndices;
     std::vector<Batch> batches;
+    std::vector<Group> groups;
+    std::vector<Box> boxes;       // per draw, valid when `extents` says Box
+    std::vector<Extent> extents;  // per draw
+
+    static constexpr uint32_t kNoDraw = UINT32_MAX;
+
+    bool sameMaterial(const Draw& a, const Draw& b) const {
+        if (a.texture != b.texture || a.blend != b.blend || a.projection != b.projection) return false;
+        return a.state == b.state || a.state->hasSameContents(*b.state);
+    }
+    const Box* box(uint32_t draw);
+    bool fitsBefore(const Group& group, const Box& box, std::size_t& budget);
 
     void clear() {
         entries.clear();
@@ -73,8 +118,54 @@ struct Renderer::Queue {
         stageVertices.clear();
         stageIndices.clear();
         batches.clear();
+        groups.clear();
+        boxes.clear();
+        extents.clear();
     }
 };
+
+const Renderer::Queue::Box* Renderer::Queue::box(uint32_t index) {
+    if (extents[index] == Extent::NotMeasured) {
+        extents[index] = Extent::Anywhere;
+        const Draw& draw = draws[index];
+        const float* m = projections[draw.projection].m;
+        // Only a projection that keeps w at 1 and lets z move nothing on screen maps the draw's box in x and
+        // y to a box on the target; anything else (perspective, tilts) may land anywhere.
+        bool flat = m[3] == 0.0f && m[7] == 0.0f && m[11] == 0.0f && m[15] == 1.0f && m[8] == 0.0f &&
+                    m[9] == 0.0f;
+        if (flat && draw.state->keepsVertexPositions()) {
+            const Vertex* v = vertices.data() + draw.firstVertex;
+            float x0 = v->x, y0 = v->y, x1 = v->x, y1 = v->y;
+            float sum = 0.0f;  // stays 0 unless a coordinate is NaN or infinite
+            for (uint32_t i = 0; i < draw.vertexCount; ++i) {
+                x0 = std::min(x0, v[i].x);
+                x1 = std::max(x1, v[i].x);
+                y0 = std::min(y0, v[i].y);
+                y1 = std::max(y1, v[i].y);
+                sum += v[i].x * 0.0f + v[i].y * 0.0f;
+            }
+            if (!std::isfinite(sum)) return nullptr;
+            float cx = (x0 + x1) * 0.5f, cy = (y0 + y1) * 0.5f;
+            float hx = (x1 - x0) * 0.5f, hy = (y1 - y0) * 0.5f;
+            float ox = m[0] * cx + m[4] * cy + m[12], oy = m[1] * cx + m[5] * cy + m[13];
+            float ex = std::fabs(m[0]) * hx + std::fabs(m[4]) * hy;
+            float ey = std::fabs(m[1]) * hx + std::fabs(m[5]) * hy;
+            boxes[index] = {ox - ex, oy - ey, ox + ex, oy + ey};
+            extents[index] = Extent::Box;
+        }
+    }
+    return extents[index] == Extent::Box ? &boxes[index] : nullptr;
+}
+
+bool Renderer::Queue::fitsBefore(const Group& group, const Box& moving, std::size_t& budget) {
+    for (uint32_t d = group.first; d != kNoDraw; d = draws[d].next) {
+        if (budget == 0) return false;
+        --budget;
+        const Box* member = box(d);
+        if (!member || overlap(*member, moving)) return false;
+    }
+    return true;
+}
 
 Renderer::Renderer(GLView* view)
     : view_(view), queue_(std::make_unique<Queue>()), projectionStack_(1), matrixStack_(1) {}
@@ -93,7 +184,11 @@ Mat4 Renderer::orthographicProjection(float width, float height) {
 std::size_t Renderer::projectionIndex() {
     Mat4 current = getProjection();
     std::vector<Mat4>& projections = queue_->projections;
-    if (projections.empty() || !(projections.back() == current)) projections.push_back(current);
+    // Draws under a projection that comes back (after a push and pop) may still share a draw call.
+    for (std::size_t i = projections.size(); i-- > 0;) {
+        if (projections[i] == current) return i;
+    }
+    projections.push_back(current);
     return projections.size() - 1;
 }
 
@@ -115,7 +210,7 @@ void Renderer::addCommand(const QuadCommand& command) {
     q.vertices.insert(q.vertices.end(), corners, corners + command.quadCount * 4);
     q.entries.push_back({command.globalZ, static_cast<uint32_t>(q.draws.size()), false});
     q.draws.push_back({command.textureId, state, command.blend, static_cast<uint32_t>(projectionIndex()), first,
-                       static_cast<uint32_t>(command.quadCount * 4), 0, 0, true});
+                       static_cast<uint32_t>(command.quadCount * 4), 0, 0, true, Queue::kNoDraw});
 }
 
 void Renderer::addCommand(const TrianglesCommand& command) {
@@ -140,7 +235,7 @@ void Renderer::addCommand(const TrianglesCommand& command) {
     q.entries.push_back({command.globalZ, static_cast<uint32_t>(q.draws.size()), false});
     q.draws.push_back({command.textureId, state, command.blend, static_cast<uint32_t>(projectionIndex()),
                        firstVertex, static_cast<uint32_t>(command.vertexCount), firstIndex,
-                       static_cast<uint32_t>(command.indexCount), false});
+                       static_cast<uint32_t>(command.indexCount), false, Queue::kNoDraw});
 }
 
 void Renderer::addCommand(CustomCommand command) {
@@ -194,22 +289,16 @@ void Renderer::buildBatches(Queue& q) {
         std::stable_sort(q.entries.begin(), q.entries.end(),
                          [](const Queue::Entry& a, const Queue::Entry& b) { return a.z < b.z; });
     }
+    groupDraws(q);
+
     q.stageVertices.reserve(q.vertices.size());
     q.stageIndices.reserve(q.vertices.size() / 4 * 6 + q.indices.size());
-
     uint32_t segmentBase = 0;
     bool open = false;  // whether q.batches.back() may still grow
-    auto sameMaterial = [&](const Batch& batch, const Queue::Draw& draw) {
-        if (batch.custom || batch.texture != draw.texture || batch.blend != draw.blend ||
-            batch.projection != draw.projection || batch.segmentBase != segmentBase) {
-            return false;
-        }
-        return batch.state == draw.state.get() || batch.state->hasSameContents(*draw.state);
-    };
     auto batchFor = [&](const Queue::Draw& draw) -> Batch& {
-        if (!open || !sameMaterial(q.batches.back(), draw)) {
-            q.batches.push_back({false, 0, draw.texture, draw.state.get(), draw.blend, draw.projection, segmentBase,
-                                 static_cast<uint32_t>(q.stageIndices.size()), 0, 0});
+        if (!open) {
+            q.batches.push_back({false, 0, draw.texture, draw.state.get(), draw.blend, draw.projection,
+                                 segmentBase, static_cast<uint32_t>(q.stageIndices.size()), 0, 0});
             open = true;
         }
         return q.batches.back();
@@ -219,50 +308,92 @@ void Renderer::buildBatches(Queue& q) {
         open = false;
     };
 
-    for (const Queue::Entry& entry : q.entries) {
-        if (entry.custom) {
-            q.batches.push_back({true, entry.index, 0, nullptr, BlendFunc(), 0, 0, 0, 0, 0});
-            open = false;
+    for (const Queue::Group& group : q.groups) {
+        open = false;
+        if (group.custom) {
+            q.batches.push_back({true, group.first, 0, nullptr, BlendFunc(), 0, 0, 0, 0, 0});
             continue;
         }
-        const Queue::Draw& draw = q.draws[entry.index];
-        if (draw.quads) {
-            uint32_t done = 0, total = draw.vertexCount / 4;
-            while (done < total) {
-                std::size_t used = q.stageVertices.size() - segmentBase;
-                auto room = static_cast<uint32_t>((kMaxVerticesPerDraw - used) / 4);
-                if (room == 0) {
-                    newSegment();
-                    continue;
+        for (uint32_t d = group.first; d != Queue::kNoDraw; d = q.draws[d].next) {
+            const Queue::Draw& draw = q.draws[d];
+            if (draw.quads) {
+                uint32_t done = 0, total = draw.vertexCount / 4;
+                while (done < total) {
+                    std::size_t used = q.stageVertices.size() - segmentBase;
+                    auto room = static_cast<uint32_t>((kMaxVerticesPerDraw - used) / 4);
+                    if (room == 0) {
+                        newSegment();
+                        continue;
+                    }
+                    uint32_t n = std::min(room, total - done);
+                    Batch& batch = batchFor(draw);
+                    auto base = static_cast<uint32_t>(used);
+                    const Vertex* src = q.vertices.data() + draw.firstVertex + done * 4;
+                    q.stageVertices.insert(q.stageVertices.end(), src, src + n * 4);
+                    for (uint32_t i = 0; i < n; ++i) {
+                        auto v = static_cast<uint16_t>(base + i * 4);
+                        const uint16_t quad[6] = {v, static_cast<uint16_t>(v + 1), static_cast<uint16_t>(v + 2),
+                                                  static_cast<uint16_t>(v + 3), static_cast<uint16_t>(v + 2),
+                                                  static_cast<uint16_t>(v + 1)};
+                        q.stageIndices.insert(q.stageIndices.end(), quad, quad + 6);
+                    }
+                    batch.indexCount += n * 6;
+                    batch.vertexCount += n * 4;
+                    done += n;
                 }
-                uint32_t n = std::min(room, total - done);
+            } else {
+                if (q.stageVertices.size() - segmentBase + draw.vertexCount > kMaxVerticesPerDraw) newSegment();
                 Batch& batch = batchFor(draw);
-                auto base = static_cast<uint32_t>(used);
-                const Vertex* src = q.vertices.data() + draw.firstVertex + done * 4;
-                q.stageVertices.insert(q.stageVertices.end(), src, src + n * 4);
-                for (uint32_t i = 0; i < n; ++i) {
-                    auto v = static_cast<uint16_t>(base + i * 4);
-                    const uint16_t quad[6] = {v, static_cast<uint16_t>(v + 1), static_cast<uint16_t>(v + 2),
-                                              static_cast<uint16_t>(v + 3), static_cast<uint16_t>(v + 2),
-                                              static_cast<uint16_t>(v + 1)};
-                    q.stageIndices.insert(q.stageIndices.end(), quad, quad + 6);
+                auto base = static_cast<uint16_t>(q.stageVertices.size() - segmentBase);
+                const Vertex* src = q.vertices.data() + draw.firstVertex;
+                q.stageVertices.insert(q.stageVertices.end(), src, src + draw.vertexCount);
+                const uint16_t* indices = q.indices.data() + draw.firstIndex;
+                for (uint32_t i = 0; i < draw.indexCount; ++i) {
+                    q.stageIndices.push_back(static_cast<uint16_t>(indices[i] + base));
                 }
-                batch.indexCount += n * 6;
-                batch.vertexCount += n * 4;
-                done += n;
+                batch.indexCount += draw.indexCount;
+                batch.vertexCount += draw.vertexCount;
             }
+        }
+    }
+}
+
+void Renderer::groupDraws(Queue& q) {
+    using Group = Queue::Group;
+    q.boxes.resize(q.draws.size());
+    q.extents.assign(q.draws.size(), Queue::Extent::NotMeasured);
+    for (const Queue::Entry& entry : q.entries) {
+        if (entry.custom) {
+            q.groups.push_back({true, entry.index, 0});
+            continue;
+        }
+        const uint32_t d = entry.index;
+        const Queue::Draw& draw = q.draws[d];
+        // A draw joins the latest group of its material it can reach. Reaching an earlier one means drawing
+        // it before every group after that one, which changes no pixel only when it shares no pixel with any
+        // of their draws; custom commands are never passed.
+        Group* target = nullptr;
+        const Queue::Box* moving = nullptr;
+        bool measured = false;
+        std::size_t budget = kReorderBudget;
+        for (std::size_t g = q.groups.size(); g-- > 0;) {
+            Group& group = q.groups[g];
+            if (group.custom) break;
+            if (q.sameMaterial(q.draws[group.first], draw)) {
+                target = &group;
+                break;
+            }
+            if (!measured) {
+                moving = q.box(d);
+                measured = true;
+            }
+            if (!moving || !q.fitsBefore(group, *moving, budget)) break;
+        }
+        if (target) {
+            q.draws[target->last].next = d;
+            target->last = d;
         } else {
-            if (q.stageVertices.size() - segmentBase + draw.vertexCount > kMaxVerticesPerDraw) newSegment();
-            Batch& batch = batchFor(draw);
-            auto base = static_cast<uint16_t>(q.stageVertices.size() - segmentBase);
-            const Vertex* src = q.vertices.data() + draw.firstVertex;
-            q.stageVertices.insert(q.stageVertices.end(), src, src + draw.vertexCount);
-            const uint16_t* indices = q.indices.data() + draw.firstIndex;
-            for (uint32_t i = 0; i < draw.indexCount; ++i) {
-                q.stageIndices.push_back(static_cast<uint16_t>(indices[i] + base));
-            }
-            batch.indexCount += draw.indexCount;
-            batch.vertexCount += draw.vertexCount;
+            q.groups.push_back({false, d, d});
         }
     }
 }

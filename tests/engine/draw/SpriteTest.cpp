@@ -204,7 +204,9 @@ TEST_F(SpriteTest, ManySpritesOfOneTextureDrawInOneCall) {
     EXPECT_EQ(renderer()->getDrawnBatches(), 1u);
     EXPECT_EQ(renderer()->getDrawnVertices(), 8000u);
     drawFrame(build(true));
-    EXPECT_EQ(renderer()->getDrawnBatches(), 2000u);
+    // Overlapping neighbours of two textures keep a call each, except the first two of each new row: they
+    // share no pixel with the end of the row above and join its calls of their texture (three rows start).
+    EXPECT_EQ(renderer()->getDrawnBatches(), 2000u - 3 * 2);
 }
 
 TEST_F(SpriteTest, GlobalZReordersAcrossTheTree) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -127,6 +128,207 @@ TEST_F(RendererTest, NeighbouringCommandsOfOneMaterialBecomeOneDrawCall) {
         EXPECT_EQ(renderer_->getQueuedCommandCount(), 0u);
     }
     ASSERT_TRUE(GL_CHECK());
+}
+
+TEST_F(RendererTest, DrawsThatShareNoPixelJoinAnEarlierDrawCallOfTheirMaterial) {
+    // A draw may be drawn earlier, in the last draw call of its material, only past draws it shares no pixel
+    // with. `a` and `b` are two textures; the view is 256 pixels wide, so boxes one pixel apart are disjoint.
+    RefPtr<Texture2D> a = test::solidTexture(kRed);
+    RefPtr<Texture2D> b = test::solidTexture(kBlue);
+    GLProgram* shifting = [] {
+        // The same stage but moving every vertex: the queued corners no longer say where it draws.
+        static const char* kVert =
+            "attribute vec4 a_position;\nattribute vec2 a_texCoord;\nattribute vec4 a_color;\n"
+            "uniform mat4 u_PMatrix;\nvarying vec4 v_fragmentColor;\nvarying vec2 v_texCoord;\n"
+            "void main() { gl_Position = u_PMatrix * (a_position + vec4(60.0, 0.0, 0.0, 0.0));\n"
+            "  v_fragmentColor = a_color; v_texCoord = a_texCoord; }\n";
+        GLProgramCache* cache = GLProgramCache::getInstance();
+        if (!cache->getGLProgram("test shifting")) {
+            cache->addGLProgram(GLProgram::createWithByteArrays(kVert, Shaders::kPositionTextureColorFrag,
+                                                                "test shifting"),
+                                "test shifting");
+        }
+        return cache->getGLProgram("test shifting");
+    }();
+    ASSERT_NE(shifting, nullptr);
+    struct Case {
+        const char* what;
+        std::function<void(RendererTest&)> queue;
+        std::size_t batches;
+    };
+    auto quadAt = [](float x, float y) { return makeQuad(x, y, 20, 20); };
+    const Case cases[] = {
+        {"disjoint: the third joins the first",
+         [&](RendererTest& t) {
+             t.addQuad(quadAt(0, 0), 0, a.get());
+             t.addQuad(quadAt(40, 0), 0, b.get());
+             t.addQuad(quadAt(80, 0), 0, a.get());
+         },
+         2},
+        {"the third overlaps the second",
+         [&](RendererTest& t) {
+             t.addQuad(quadAt(0, 0), 0, a.get());
+             t.addQuad(quadAt(40, 0), 0, b.get());
+             t.addQuad(quadAt(50, 10), 0, a.get());
+         },
+         3},
+        {"the third overlaps the last draw of the group it would pass",
+         [&](RendererTest& t) {
+             t.addQuad(quadAt(0, 0), 0, a.get());
+             t.addQuad(quadAt(40, 0), 0, b.get());
+             t.addQuad(quadAt(80, 0), 0, b.get());
+             t.addQuad(quadAt(90, 10), 0, a.get());
+         },
+         3},
+        {"edges that touch count as shared pixels",
+         [&](RendererTest& t) {
+             t.addQuad(quadAt(0, 0), 0, a.get());
+             t.addQuad(quadAt(20, 0), 0, b.get());
+             t.addQuad(quadAt(40, 0), 0, a.get());
+         },
+         3},
+        {"a gap that sub-pixel snapping could close counts as shared pixels",
+         [&](RendererTest& t) {
+             t.addQuad(quadAt(0, 0), 0, a.get());
+             t.addQuad(makeQuad(20.01f, 0, 20, 20), 0, b.get());
+             t.addQuad(makeQuad(40.02f, 0, 20, 20), 0, a.get());
+         },
+         3},
+        {"one pixel apart is disjoint",
+         [&](RendererTest& t) {
+             t.addQuad(quadAt(0, 0), 0, a.get());
+             t.addQuad(quadAt(21, 0), 0, b.get());
+             t.addQuad(quadAt(42, 0), 0, a.get());
+         },
+         2},
+        {"a custom command is never passed",
+         [&](RendererTest& t) {
+             t.addQuad(quadAt(0, 0), 0, a.get());
+             t.renderer_->addCommand(CustomCommand(0, [] {}));
+             t.addQuad(quadAt(40, 0), 0, b.get());
+             t.addQuad(quadAt(80, 0), 0, a.get());
+         },
+         3},
+        {"a draw with its own vertex stage is not passed",
+         [&](RendererTest& t) {
+             t.addQuad(quadAt(0, 0), 0, a.get());
+             t.addQuad(quadAt(40, 0), 0, b.get(), GLProgramState::create(shifting));
+             t.addQuad(quadAt(80, 0), 0, a.get());
+         },
+         3},
+        {"a draw with its own vertex stage does not move",
+         [&](RendererTest& t) {
+             GLProgramState* state = GLProgramState::create(shifting);
+             t.addQuad(quadAt(0, 0), 0, a.get(), state);
+             t.addQuad(quadAt(40, 0), 0, b.get());
+             t.addQuad(quadAt(0, 40), 0, a.get(), state);
+         },
+         3},
+        {"a stored projection uniform is not passed",
+         [&](RendererTest& t) {
+             GLProgramState* state =
+                 GLProgramState::create(GLProgramCache::getInstance()->getGLProgram(kShader_PositionTextureColor));
+             state->setUniformMat4(GLProgram::kUniformPMatrix, Mat4::scale(0.01f, 0.01f, 1.0f));
+             t.addQuad(quadAt(0, 0), 0, a.get());
+             t.addQuad(quadAt(40, 0), 0, b.get(), state);
+             t.addQuad(quadAt(80, 0), 0, a.get());
+         },
+         3},
+        {"a projection that divides by w is not passed",
+         [&](RendererTest& t) {
+             // w = 0.5 doubles the clip coordinates: the box (104, 64, 20, 20) lands on pixels (80..120, 0..40),
+             // over the third draw, though its corners mapped without the divide would not be.
+             Mat4 halfW = t.renderer_->getProjection();
+             halfW.m[15] = 0.5f;
+             t.addQuad(quadAt(0, 0), 0, a.get());
+             t.renderer_->pushProjection(halfW);
+             t.addQuad(makeQuad(104, 64, 20, 20), 0, b.get());
+             t.renderer_->popProjection();
+             t.addQuad(quadAt(80, 0), 0, a.get());
+         },
+         3},
+        {"draws of another global z are passed the same way",
+         [&](RendererTest& t) {
+             t.addQuad(quadAt(0, 0), 0, a.get());
+             t.addQuad(quadAt(40, 0), 1, b.get());
+             t.addQuad(quadAt(80, 0), 2, a.get());
+             t.addQuad(quadAt(45, 5), 3, a.get());
+         },
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.queue(*this);
+        renderer_->render();
+        EXPECT_EQ(renderer_->getDrawnBatches(), c.batches);
+    }
+    ASSERT_TRUE(GL_CHECK());
+}
+
+TEST_F(RendererTest, OverlappingDrawsKeepTheirOrderWhenOthersAreGathered) {
+    // Red, blue over it, red over the blue, and two more reds elsewhere: the reds far away join the first
+    // draw call, the one over the blue must not.
+    RefPtr<Texture2D> red = test::solidTexture(kRed);
+    RefPtr<Texture2D> blue = test::solidTexture(kBlue);
+    addQuad(makeQuad(0, 0, 30, 30), 0, red.get());
+    addQuad(makeQuad(20, 20, 30, 30), 0, blue.get());
+    addQuad(makeQuad(100, 100, 30, 30), 0, red.get());
+    addQuad(makeQuad(40, 40, 30, 30), 0, red.get());
+    addQuad(makeQuad(200, 0, 30, 30), 0, red.get());
+    renderer_->render();
+    EXPECT_EQ(renderer_->getDrawnBatches(), 3u);
+    EXPECT_EQ(pixelAt(10, 10), kRed);
+    EXPECT_EQ(pixelAt(25, 25), kBlue);   // blue over the first red
+    EXPECT_EQ(pixelAt(45, 45), kRed);    // the later red over the blue
+    EXPECT_EQ(pixelAt(110, 110), kRed);
+    EXPECT_EQ(pixelAt(210, 10), kRed);
+}
+
+TEST_F(RendererTest, GatheredDrawCallsDrawTheSamePictureAsTheQueueOrder) {
+    // Many translucent quads of four textures over three global z values, so any change of order among
+    // overlapping ones shows: the frame must match, to the bit, the one drawn a command at a time.
+    std::vector<RefPtr<Texture2D>> textures;
+    for (Color4B c : {Color4B(120, 0, 0, 160), Color4B(0, 100, 0, 128), Color4B(0, 0, 90, 200),
+                      Color4B(60, 60, 0, 96)}) {
+        textures.push_back(test::solidTexture(c));
+    }
+    uint32_t seed = 7;
+    auto next = [&seed](int bound) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<uint32_t>(bound));
+    };
+    struct Item {
+        Quad quad;
+        float z;
+        Texture2D* texture;
+    };
+    std::vector<Item> items;
+    for (int i = 0; i < 300; ++i) {
+        float size = static_cast<float>(4 + next(24));
+        items.push_back({makeQuad(static_cast<float>(next(240)), static_cast<float>(next(240)), size, size),
+                         static_cast<float>(next(3)), textures[static_cast<std::size_t>(next(4))].get()});
+    }
+    auto frame = [&](bool oneAtATime) {
+        renderer_->clear(Color4F(0, 0, 0, 1));
+        std::vector<std::size_t> order(items.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        if (oneAtATime) {
+            std::stable_sort(order.begin(), order.end(),
+                             [&](std::size_t l, std::size_t r) { return items[l].z < items[r].z; });
+        }
+        for (std::size_t i : order) {
+            addQuad(items[i].quad, items[i].z, items[i].texture);
+            if (oneAtATime) renderer_->flush();
+        }
+        renderer_->render();
+        std::size_t batches = renderer_->getDrawnBatches();
+        return std::make_pair(batches, test::glView()->readPixels(0, 0, test::kViewSize, test::kViewSize));
+    };
+    auto [gatheredBatches, gathered] = frame(false);
+    auto [singleBatches, single] = frame(true);
+    EXPECT_EQ(singleBatches, items.size());
+    EXPECT_LT(gatheredBatches, singleBatches * 2 / 3);  // fewer draw calls than neighbours alone would give
+    EXPECT_TRUE(gathered == single) << "the gathered frame differs from the queue-order one";
 }
 
 TEST_F(RendererTest, LargeBatchesSplitAtTheIndexLimitAndStillDrawEverything) {

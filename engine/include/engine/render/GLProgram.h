@@ -60,6 +60,11 @@ public:
     /// The GL program name; 0 until linked.
     unsigned int getProgram() const { return program_; }
     const std::string& getName() const { return name_; }
+    /// True when the vertex stage is one of the engine's own (Shaders): a vertex lands where "u_PMatrix"
+    /// puts its "a_position", so the renderer may reason about where a draw covers the target.
+    bool hasStandardVertexStage() const { return standardVertexStage_; }
+    /// The location of "u_PMatrix", or -1.
+    int getProjectionLocation() const { return pMatrixLocation_; }
 
     /// The fragment source as compiled: with the precision line added when it had none.
     static std::string withPrecisionPrologue(const std::string& fragmentSource);
@@ -75,6 +80,7 @@ private:
     std::unordered_map<std::string, Uniform> uniforms_;
     int pMatrixLocation_ = -1;
     int samplerLocation_ = -1;
+    bool standardVertexStage_ = false;
 };
 
 } // namespace engine

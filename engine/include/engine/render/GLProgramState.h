@@ -52,6 +52,9 @@ public:
     /// True when both hold the same program and the same values.
     bool hasSameContents(const GLProgramState& other) const;
     std::size_t getUniformCount() const { return uniforms_.size(); }
+    /// True when vertices land where the projection puts them: a standard vertex stage and no stored value
+    /// for "u_PMatrix".
+    bool keepsVertexPositions() const;
 
     /// A new autoreleased state with the same program and values.
     GLProgramState* clone() const;

@@ -10,8 +10,9 @@ namespace engine {
 class GLProgramState;
 
 /// Draws `quadCount` quads whose vertices are already in world coordinates. The renderer copies the quads
-/// when the command is added, so the caller's array need only live for that call. Consecutive commands with
-/// the same texture, program state contents, blend and projection become one draw call.
+/// when the command is added, so the caller's array need only live for that call. Commands with the same
+/// texture, program state contents, blend and projection become one draw call when they are neighbours in
+/// the sorted queue or when nothing drawn between them shares a pixel with the later one (see Renderer).
 struct QuadCommand {
     float globalZ = 0.0f;
     /// GL texture name for unit 0; 0 draws without one.

@@ -21,9 +21,14 @@ class GLView;
 /// Collects the frame's drawing as commands and issues it to GL in few draw calls.
 ///
 /// Nodes add commands while they are visited; `flush` (or `render` at the end of a frame) sorts them by
-/// global z, queue order among equals (a stable sort), merges neighbouring quad and triangle commands that
-/// share texture, program state contents, blend and projection into one draw call, uploads one vertex and
-/// one index buffer and draws. Each draw command keeps the projection that was current when it was added.
+/// global z, queue order among equals (a stable sort), merges quad and triangle commands that share
+/// texture, program state contents, blend and projection into one draw call, uploads one vertex and one
+/// index buffer and draws. Each draw command keeps the projection that was current when it was added.
+///
+/// Besides neighbours, a command joins an earlier draw call of its material when it shares no pixel with
+/// any command queued in between, so the picture is the one the sorted order gives. That is known only for
+/// programs with a standard vertex stage under a projection that keeps w at 1; other commands, and custom
+/// commands, are never drawn out of order nor passed.
 ///
 /// The GL state helpers (depth test, scissor) act at once: to place one between queued draws, call it from
 /// a CustomCommand. One renderer per GL context; it must be used on that context's thread.
@@ -119,6 +124,7 @@ private:
     GLProgramState* resolveState(GLProgramState* state);
     void execute(Queue& queue);
     void buildBatches(Queue& queue);
+    void groupDraws(Queue& queue);
     void upload(const Queue& queue);
     void applyScissor() const;
 
