@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "FrameDriver.h"
 #include "LogRecorder.h"
 #include "SceneQuery.h"
+#include "engine/core/Log.h"
 #include "engine/core/RefPtr.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
@@ -93,6 +95,8 @@ bool TourRunner::step(const TourCommand& command, std::string* problem) {
             return shot(command.text, problem);
         case Kind::EXPECT_SCENE:
             return expectScene(command.text, problem);
+        case Kind::WAIT_SCENE:
+            return waitScene(command, problem);
         case Kind::EXPECT_LOG:
             if (log_.contains(command.text)) return true;
             *problem = "no log line so far contains \"" + command.text + "\"";
@@ -135,8 +139,18 @@ bool TourRunner::tapNode(const std::string& name, std::string* problem) {
         *problem = "no visible node named \"" + name + "\" in the running scene";
         return false;
     }
-    // The node may go during the tap; its centre is taken first.
-    return tap(SceneQuery::worldCentre(node), problem);
+    // The node may go during the tap; its centre is taken first. A finger only reaches the screen: a tap
+    // on a node scrolled out of view proves little, so the tour says so.
+    const engine::Vec2 centre = SceneQuery::worldCentre(node);
+    const engine::Director* director = engine::Director::getInstance();
+    const engine::Vec2 origin = director->getVisibleOrigin();
+    const engine::Size visible = director->getVisibleSize();
+    if (centre.x < origin.x || centre.y < origin.y || centre.x > origin.x + visible.width ||
+        centre.y > origin.y + visible.height) {
+        ENGINE_LOG_WARN("tour", "tap-node %s: its centre lies off the screen at (%.0f, %.0f)", name.c_str(),
+                        centre.x, centre.y);
+    }
+    return tap(centre, problem);
 }
 
 bool TourRunner::shot(const std::string& name, std::string* problem) {
@@ -165,6 +179,21 @@ bool TourRunner::expectScene(const std::string& className, std::string* problem)
     std::string seen;
     if (SceneQuery::sceneIs(scene, className, &seen)) return true;
     *problem = "expected " + className + ", the running scene is " + seen;
+    return false;
+}
+
+bool TourRunner::waitScene(const TourCommand& command, std::string* problem) {
+    const long frames = std::lround(command.numbers[0] / driver_.frameInterval());
+    std::string seen;
+    for (long i = 0;; ++i) {
+        const engine::Scene* scene = SceneQuery::sceneOnStage(*engine::Director::getInstance());
+        if (SceneQuery::sceneIs(scene, command.text, &seen)) return true;
+        if (i == frames) break;
+        if (!frameOrEnded(problem)) return false;
+    }
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", command.numbers[0]);
+    *problem = "no " + command.text + " within " + seconds + " s, the running scene is " + seen;
     return false;
 }
 

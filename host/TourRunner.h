@@ -15,7 +15,9 @@ class LogRecorder;
 ///
 /// Every step that touches the app is followed by a frame, so the next step sees its effect: a tap is a
 /// touch down, a frame, a touch up and a frame; a drag moves once per frame over its time. Input and back
-/// presses are refused while the app is in the background.
+/// presses are refused while the app is in the background; a tap-node on a node whose centre lies off the
+/// screen (where no player could tap) logs a warning. `wait-scene` runs frames only until the scene
+/// is on stage, so a tour need not know how long a change takes (loading holds, ads shown in real time).
 ///
 /// `forbid-log TEXT` arms a check instead of testing at once: every log line from then on that contains TEXT
 /// fails the tour when it ends, naming the first such line and the script line that armed it. Armed before
@@ -37,6 +39,7 @@ private:
     bool tapNode(const std::string& name, std::string* problem);
     bool shot(const std::string& name, std::string* problem);
     bool expectScene(const std::string& className, std::string* problem);
+    bool waitScene(const TourCommand& command, std::string* problem);
     bool frameOrEnded(std::string* problem);
     std::string forbiddenLinesSeen() const;
 

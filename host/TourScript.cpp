@@ -27,6 +27,7 @@ const Syntax kSyntax[] = {
     {"resume", TourCommand::Kind::RESUME, 0, false, "resume"},
     {"shot", TourCommand::Kind::SHOT, 0, true, "shot NAME"},
     {"expect-scene", TourCommand::Kind::EXPECT_SCENE, 0, true, "expect-scene CLASSNAME"},
+    {"wait-scene", TourCommand::Kind::WAIT_SCENE, 1, true, "wait-scene SECONDS CLASSNAME"},
     {"expect-log", TourCommand::Kind::EXPECT_LOG, 0, true, "expect-log TEXT"},
     {"forbid-log", TourCommand::Kind::FORBID_LOG, 0, true, "forbid-log TEXT"},
 };
@@ -100,7 +101,8 @@ bool parseLine(const std::string& text, TourCommand* command, std::string* error
     }
     if (syntax->wantsText) command->text = tokens.back();
 
-    bool timed = syntax->kind == TourCommand::Kind::WAIT || syntax->kind == TourCommand::Kind::DRAG;
+    bool timed = syntax->kind == TourCommand::Kind::WAIT || syntax->kind == TourCommand::Kind::DRAG ||
+                 syntax->kind == TourCommand::Kind::WAIT_SCENE;
     if (timed && command->numbers.back() < 0.0f) {
         *error = "a time cannot be negative (" + std::string(syntax->usage) + ")";
         return false;

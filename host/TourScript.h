@@ -17,6 +17,7 @@ struct TourCommand {
         RESUME,
         SHOT,
         EXPECT_SCENE,
+        WAIT_SCENE,
         EXPECT_LOG,
         FORBID_LOG
     };
@@ -24,9 +25,9 @@ struct TourCommand {
     Kind kind = Kind::WAIT;
     /// The line of the script it came from, counted from 1.
     int line = 0;
-    /// wait: {seconds}; tap: {x, y}; drag: {x1, y1, x2, y2, seconds}.
+    /// wait and wait-scene: {seconds}; tap: {x, y}; drag: {x1, y1, x2, y2, seconds}.
     std::vector<float> numbers;
-    /// tap-node: the node name; shot: the picture name; expect-scene: the class; expect-log and
+    /// tap-node: the node name; shot: the picture name; expect-scene, wait-scene: the class; expect-log and
     /// forbid-log: the text.
     std::string text;
 };
@@ -34,7 +35,8 @@ struct TourCommand {
 /// Reads a tour: one command a line, blank lines and lines starting with '#' skipped.
 ///
 ///   wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 SECONDS | tap-node NAME | back | pause | resume
-///   shot NAME | expect-scene CLASSNAME | expect-log TEXT | forbid-log TEXT (TEXT: the rest of the line)
+///   shot NAME | expect-scene CLASSNAME | wait-scene SECONDS CLASSNAME
+///   expect-log TEXT | forbid-log TEXT (TEXT: the rest of the line)
 class TourScript {
 public:
     /// Parses the whole script; on the first malformed line returns false with `error` as

@@ -77,6 +77,11 @@ protected:
         box->setContentSize(engine::Size(100, 40));
         box->setPosition(300, 500);
         layer_->addChild(box);
+        engine::Node* aside = engine::Node::create();
+        aside->setName("aside");
+        aside->setContentSize(engine::Size(100, 40));
+        aside->setPosition(600, 500);
+        layer_->addChild(aside);
         director->runWithScene(scene);
         outDir_ = std::filesystem::temp_directory_path() / ("tour-runner-" + std::to_string(::getpid()));
     }
@@ -114,10 +119,12 @@ TEST_F(TourRunnerTest, TapsLandInDesignPointsAndShotsHoldTheFrame) {
              "drag 100 100 200 300 0.05\n"
              "expect-scene TargetLayer\n"
              "expect-log released at 350,520\n"
+             "tap-node aside\n"
+             "expect-log tour: tap-node aside: its centre lies off the screen at (650, 520)\n"
              "shot frame\n",
              &error))
         << error;
-    ASSERT_EQ(layer_->began.size(), 3u);
+    ASSERT_EQ(layer_->began.size(), 4u) << "a tap off the screen is still made";
     EXPECT_EQ(layer_->began[0], engine::Vec2(10, 20)) << "design points, whatever the 320x480 frame";
     EXPECT_EQ(layer_->began[1], engine::Vec2(350, 520)) << "the centre of the box";
     EXPECT_EQ(layer_->began[2], engine::Vec2(100, 100));
@@ -200,4 +207,28 @@ TEST_F(TourRunnerTest, AForbiddenLogLineFailsTheTourAtItsEnd) {
         EXPECT_EQ(error, c.error);
         EXPECT_EQ(layer_->began.size(), c.taps);
     }
+}
+
+// wait-scene ends at the first frame its scene is on stage, however long the change takes, and otherwise
+// fails after its time naming what is there instead.
+TEST_F(TourRunnerTest, WaitSceneEndsWhenTheSceneIsOnStage) {
+    engine::Director* director = engine::Director::getInstance();
+    layer_->scheduleOnce(
+        [director](float) {
+            engine::Scene* next = engine::Scene::create();
+            next->addChild(engine::Layer::create());
+            director->replaceScene(next);
+        },
+        0.5f, "change");
+    std::string error;
+    const unsigned int before = director->getTotalFrames();
+    ASSERT_TRUE(play("wait-scene 0 TargetLayer\nwait-scene 10 Layer\n", &error)) << error;
+    const unsigned int frames = director->getTotalFrames() - before;
+    EXPECT_GE(frames, 30u) << "0.5 s at 60 frames a second";
+    EXPECT_LE(frames, 33u) << "it waited past the change";
+
+    EXPECT_FALSE(play("wait-scene 0.25 TargetLayer\n", &error));
+    EXPECT_EQ(
+        error,
+        "test.tour:1: wait-scene: no TargetLayer within 0.25 s, the running scene is Scene holding Layer");
 }

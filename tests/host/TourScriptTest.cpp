@@ -22,6 +22,7 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         "resume\n"
         "shot home-1.after_tap\n"
         "expect-scene HomeLayer\n"
+        "wait-scene 2.5 LoadingScene\n"
         "expect-log   button tapped (1)  # not a comment\n"
         "forbid-log file not found: \n"
         "wait 0\r\n"
@@ -46,9 +47,10 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         {Kind::RESUME, 9, {}, ""},
         {Kind::SHOT, 10, {}, "home-1.after_tap"},
         {Kind::EXPECT_SCENE, 11, {}, "HomeLayer"},
-        {Kind::EXPECT_LOG, 12, {}, "button tapped (1)  # not a comment"},
-        {Kind::FORBID_LOG, 13, {}, "file not found:"},
-        {Kind::WAIT, 14, {0.0f}, ""},
+        {Kind::WAIT_SCENE, 12, {2.5f}, "LoadingScene"},
+        {Kind::EXPECT_LOG, 13, {}, "button tapped (1)  # not a comment"},
+        {Kind::FORBID_LOG, 14, {}, "file not found:"},
+        {Kind::WAIT, 15, {0.0f}, ""},
     };
     ASSERT_EQ(commands.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -62,11 +64,17 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
 
 TEST(TourScriptTest, AMalformedLineIsRejectedWithItsNumber) {
     const char* bad[] = {
-        "wait",         "wait soon",    "wait -1",          "wait 1 2",     "wait 1e999",      "wait nan",
-        "tap 1",        "tap 1 2 3",    "tap 1 2x",         "drag 1 2 3 4", "drag 1 2 3 4 -1", "tap-node",
-        "tap-node a b", "back now",     "pause 2",          "shot",         "shot ../up",      "shot a/b",
-        "shot ..",      "expect-scene", "expect-scene A B", "expect-log",   "expect-log    ",  "jump 1",
-        "Wait 1",       "forbid-log",   "forbid-log  \t",
+        "wait",           "wait soon",       "wait -1",
+        "wait 1 2",       "wait 1e999",      "wait nan",
+        "tap 1",          "tap 1 2 3",       "tap 1 2x",
+        "drag 1 2 3 4",   "drag 1 2 3 4 -1", "tap-node",
+        "tap-node a b",   "back now",        "pause 2",
+        "shot",           "shot ../up",      "shot a/b",
+        "shot ..",        "expect-scene",    "expect-scene A B",
+        "expect-log",     "expect-log    ",  "jump 1",
+        "Wait 1",         "forbid-log",      "forbid-log  \t",
+        "wait-scene",     "wait-scene 2",    "wait-scene A",
+        "wait-scene A 2", "wait-scene -1 A", "wait-scene 1 A B",
     };
     for (const char* line : bad) {
         SCOPED_TRACE(line);
