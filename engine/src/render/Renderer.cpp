@@ -31,6 +31,55 @@ struct ClipBox {
     float x0, y0, x1, y1;
 };
 
+// A growable array of trivially copyable items that keeps its storage between frames and appends with
+// memcpy (std::vector's range insert costs more than the copy for the few vertices of a sprite).
+template <typename T>
+class PodArray {
+public:
+    T* append(std::size_t count) {
+        if (size_ + count > capacity_) grow(size_ + count);
+        T* at = items_.get() + size_;
+        size_ += count;
+        return at;
+    }
+    void append(const T* items, std::size_t count) {
+        if (count > 0) std::memcpy(append(count), items, count * sizeof(T));
+    }
+    void push_back(const T& item) { *append(1) = item; }
+    void clear() { size_ = 0; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    T* data() { return items_.get(); }
+    const T* data() const { return items_.get(); }
+    const T& operator[](std::size_t i) const { return items_[i]; }
+
+private:
+    void grow(std::size_t needed) {
+        std::size_t capacity = std::max(needed, capacity_ * 2 + 64);
+        auto larger = std::make_unique<T[]>(capacity);
+        if (size_ > 0) std::memcpy(larger.get(), items_.get(), size_ * sizeof(T));
+        items_ = std::move(larger);
+        capacity_ = capacity;
+    }
+
+    std::unique_ptr<T[]> items_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+// The indices of quad k of a segment: its corners are vertices 4k..4k+3 (tl, bl, tr, br).
+void quadIndices(uint16_t* out, uint32_t firstVertex, uint32_t quads) {
+    for (uint32_t i = 0; i < quads; ++i, out += 6) {
+        auto v = static_cast<uint16_t>(firstVertex + i * 4);
+        out[0] = v;
+        out[1] = static_cast<uint16_t>(v + 1);
+        out[2] = static_cast<uint16_t>(v + 2);
+        out[3] = static_cast<uint16_t>(v + 3);
+        out[4] = static_cast<uint16_t>(v + 2);
+        out[5] = static_cast<uint16_t>(v + 1);
+    }
+}
+
 bool overlap(const ClipBox& a, const ClipBox& b) {
     // Written so that a NaN counts as overlapping.
     return !(a.x1 + kClipGap < b.x0 || b.x1 + kClipGap < a.x0 || a.y1 + kClipGap < b.y0 ||
@@ -42,7 +91,7 @@ bool overlap(const ClipBox& a, const ClipBox& b) {
 struct Renderer::Queue {
     struct Draw {
         unsigned int texture;
-        RefPtr<GLProgramState> state;
+        GLProgramState* state;  // held by `heldStates`
         BlendFunc blend;
         uint32_t projection;
         uint32_t firstVertex;
@@ -70,17 +119,25 @@ struct Renderer::Queue {
         BlendFunc blend;
         uint32_t projection;
         uint32_t segmentBase;  // first vertex the 16-bit indices count from
-        uint32_t firstIndex;
+        uint32_t firstVertex;
+        uint32_t firstIndex;   // into `stageIndices`, unless quadsOnly
         uint32_t indexCount;
         uint32_t vertexCount;
+        bool quadsOnly;        // indexed by the shared quad pattern, from (firstVertex - segmentBase) / 4
     };
 
     std::vector<Entry> entries;
     std::vector<Draw> draws;
     std::vector<Custom> customs;
-    std::vector<Vertex> vertices;
-    std::vector<uint16_t> indices;
+    PodArray<Vertex> vertices;
+    PodArray<uint16_t> indices;
     std::vector<Mat4> projections;
+    // Draws point at their program state; the queue holds one reference per change of state.
+    std::vector<RefPtr<GLProgramState>> heldStates;
+    GLProgramState* lastHeld = nullptr;
+    // The projection entry of the last command and the renderer's projection serial it was found under.
+    uint64_t projectionSerial = 0;
+    uint32_t projectionEntry = 0;
 
     // Draws of one material that go out as one draw call (split only at the index limit), or a custom
     // command. Groups run in order; a group's draws run in queue order.
@@ -92,8 +149,11 @@ struct Renderer::Queue {
     using Box = ClipBox;
     enum class Extent : uint8_t { NotMeasured, Box, Anywhere };
 
-    std::vector<Vertex> stageVertices;
-    std::vector<uint16_t> stageIndices;
+    std::vector<Entry> sortScratch;
+    PodArray<Vertex> stageVertices;  // the vertices in draw order, when that is not queue order
+    PodArray<uint16_t> stageIndices;
+    const Vertex* uploadVertices = nullptr;  // `vertices` or `stageVertices`
+    std::size_t uploadVertexCount = 0;
     std::vector<Batch> batches;
     std::vector<Group> groups;
     std::vector<Box> boxes;       // per draw, valid when `extents` says Box
@@ -115,6 +175,9 @@ struct Renderer::Queue {
         vertices.clear();
         indices.clear();
         projections.clear();
+        heldStates.clear();
+        lastHeld = nullptr;
+        projectionSerial = 0;
         stageVertices.clear();
         stageIndices.clear();
         batches.clear();
@@ -173,6 +236,7 @@ Renderer::Renderer(GLView* view)
 Renderer::~Renderer() {
     if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
     if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
+    if (quadIndexBuffer_) glDeleteBuffers(1, &quadIndexBuffer_);
 }
 
 Mat4 Renderer::orthographicProjection(float width, float height) {
@@ -182,7 +246,17 @@ Mat4 Renderer::orthographicProjection(float width, float height) {
 // ---- queue ----
 
 std::size_t Renderer::projectionIndex() {
-    Mat4 current = getProjection();
+    Queue& q = *queue_;
+    // The projection only changes through the stack, except the bottom entry that follows the view.
+    bool followsView = projectionStack_.size() == 1 && baseFollowsView_;
+    if (!followsView && q.projectionSerial == projectionSerial_) return q.projectionEntry;
+    std::size_t entry = findProjection(getProjection());
+    q.projectionSerial = followsView ? 0 : projectionSerial_;
+    q.projectionEntry = static_cast<uint32_t>(entry);
+    return entry;
+}
+
+std::size_t Renderer::findProjection(const Mat4& current) {
     std::vector<Mat4>& projections = queue_->projections;
     // Draws under a projection that comes back (after a push and pop) may still share a draw call.
     for (std::size_t i = projections.size(); i-- > 0;) {
@@ -200,14 +274,21 @@ GLProgramState* Renderer::resolveState(GLProgramState* state) {
     return defaultState_.get();
 }
 
+void Renderer::holdState(GLProgramState* state) {
+    Queue& q = *queue_;
+    if (state == q.lastHeld) return;
+    q.heldStates.emplace_back(state);
+    q.lastHeld = state;
+}
+
 void Renderer::addCommand(const QuadCommand& command) {
     if (!command.quads || command.quadCount == 0) return;
     GLProgramState* state = resolveState(command.programState);
     if (!state) return;
     Queue& q = *queue_;
+    holdState(state);
     auto first = static_cast<uint32_t>(q.vertices.size());
-    const auto* corners = reinterpret_cast<const Vertex*>(command.quads);
-    q.vertices.insert(q.vertices.end(), corners, corners + command.quadCount * 4);
+    q.vertices.append(reinterpret_cast<const Vertex*>(command.quads), command.quadCount * 4);
     q.entries.push_back({command.globalZ, static_cast<uint32_t>(q.draws.size()), false});
     q.draws.push_back({command.textureId, state, command.blend, static_cast<uint32_t>(projectionIndex()), first,
                        static_cast<uint32_t>(command.quadCount * 4), 0, 0, true, Queue::kNoDraw});
@@ -228,10 +309,11 @@ void Renderer::addCommand(const TrianglesCommand& command) {
     GLProgramState* state = resolveState(command.programState);
     if (!state) return;
     Queue& q = *queue_;
+    holdState(state);
     auto firstVertex = static_cast<uint32_t>(q.vertices.size());
     auto firstIndex = static_cast<uint32_t>(q.indices.size());
-    q.vertices.insert(q.vertices.end(), command.vertices, command.vertices + command.vertexCount);
-    q.indices.insert(q.indices.end(), command.indices, command.indices + command.indexCount);
+    q.vertices.append(command.vertices, command.vertexCount);
+    q.indices.append(command.indices, command.indexCount);
     q.entries.push_back({command.globalZ, static_cast<uint32_t>(q.draws.size()), false});
     q.draws.push_back({command.textureId, state, command.blend, static_cast<uint32_t>(projectionIndex()),
                        firstVertex, static_cast<uint32_t>(command.vertexCount), firstIndex,
@@ -281,37 +363,86 @@ void Renderer::clear(const Color4F& color, float depth, int stencil) {
 
 // ---- batching ----
 
+void Renderer::sortEntries(Queue& q) {
+    auto byZ = [](const Queue::Entry& a, const Queue::Entry& b) { return a.z < b.z; };
+    if (std::is_sorted(q.entries.begin(), q.entries.end(), byZ)) return;
+    // Frames use few distinct global z values: a counting sort by them is stable and linear. Anything else
+    // (many values, a NaN) goes to the general stable sort.
+    constexpr std::size_t kMaxKeys = 8;
+    float keys[kMaxKeys];
+    uint32_t counts[kMaxKeys] = {};
+    std::size_t keyCount = 0, last = 0;
+    for (const Queue::Entry& e : q.entries) {
+        if (keyCount > 0 && keys[last] == e.z) {
+            ++counts[last];
+            continue;
+        }
+        std::size_t k = 0;
+        while (k < keyCount && !(keys[k] == e.z)) ++k;
+        if (k == keyCount) {
+            if (keyCount == kMaxKeys || std::isnan(e.z)) {
+                std::stable_sort(q.entries.begin(), q.entries.end(), byZ);
+                return;
+            }
+            keys[keyCount++] = e.z;
+        }
+        ++counts[k];
+        last = k;
+    }
+    // Each key's first slot: the counts of the smaller keys before it.
+    uint32_t starts[kMaxKeys];
+    for (std::size_t k = 0; k < keyCount; ++k) {
+        starts[k] = 0;
+        for (std::size_t other = 0; other < keyCount; ++other) {
+            if (keys[other] < keys[k]) starts[k] += counts[other];
+        }
+    }
+    q.sortScratch.resize(q.entries.size());
+    last = 0;
+    for (const Queue::Entry& e : q.entries) {
+        if (!(keys[last] == e.z)) {
+            last = 0;
+            while (!(keys[last] == e.z)) ++last;
+        }
+        q.sortScratch[starts[last]++] = e;
+    }
+    q.entries.swap(q.sortScratch);
+}
+
 void Renderer::buildBatches(Queue& q) {
     using Batch = Queue::Batch;
-    bool sorted = std::is_sorted(q.entries.begin(), q.entries.end(),
-                                 [](const Queue::Entry& a, const Queue::Entry& b) { return a.z < b.z; });
-    if (!sorted) {
-        std::stable_sort(q.entries.begin(), q.entries.end(),
-                         [](const Queue::Entry& a, const Queue::Entry& b) { return a.z < b.z; });
-    }
+    sortEntries(q);
     groupDraws(q);
 
-    q.stageVertices.reserve(q.vertices.size());
-    q.stageIndices.reserve(q.vertices.size() / 4 * 6 + q.indices.size());
+    // Vertices go up in the order the groups draw them. While that is queue order the queue's own array is
+    // uploaded; the first draw out of order starts a staged copy.
+    const Vertex* source = q.vertices.data();
+    uint32_t placed = 0;  // vertices in upload order so far
+    bool inPlace = true;
+    auto place = [&](uint32_t first, uint32_t count) {
+        if (inPlace && first != placed) {
+            inPlace = false;
+            q.stageVertices.clear();
+            q.stageVertices.append(source, placed);
+        }
+        if (!inPlace) q.stageVertices.append(source + first, count);
+        placed += count;
+    };
     uint32_t segmentBase = 0;
     bool open = false;  // whether q.batches.back() may still grow
-    auto batchFor = [&](const Queue::Draw& draw) -> Batch& {
-        if (!open) {
-            q.batches.push_back({false, 0, draw.texture, draw.state.get(), draw.blend, draw.projection,
-                                 segmentBase, static_cast<uint32_t>(q.stageIndices.size()), 0, 0});
-            open = true;
-        }
+    auto openBatch = [&](const Queue::Draw& draw, bool quads) -> Batch& {
+        // The shared quad pattern addresses quads from the segment's start in steps of four vertices.
+        if (quads && (placed - segmentBase) % 4 != 0) segmentBase = placed;
+        q.batches.push_back({false, 0, draw.texture, draw.state, draw.blend, draw.projection, segmentBase,
+                             placed, static_cast<uint32_t>(q.stageIndices.size()), 0, 0, quads});
+        open = true;
         return q.batches.back();
-    };
-    auto newSegment = [&]() {
-        segmentBase = static_cast<uint32_t>(q.stageVertices.size());
-        open = false;
     };
 
     for (const Queue::Group& group : q.groups) {
         open = false;
         if (group.custom) {
-            q.batches.push_back({true, group.first, 0, nullptr, BlendFunc(), 0, 0, 0, 0, 0});
+            q.batches.push_back({true, group.first, 0, nullptr, BlendFunc(), 0, 0, 0, 0, 0, 0, false});
             continue;
         }
         for (uint32_t d = group.first; d != Queue::kNoDraw; d = q.draws[d].next) {
@@ -319,43 +450,46 @@ void Renderer::buildBatches(Queue& q) {
             if (draw.quads) {
                 uint32_t done = 0, total = draw.vertexCount / 4;
                 while (done < total) {
-                    std::size_t used = q.stageVertices.size() - segmentBase;
+                    if (kMaxVerticesPerDraw - (placed - segmentBase) < 4) {
+                        segmentBase = placed;
+                        open = false;
+                    }
+                    Batch& batch = open ? q.batches.back() : openBatch(draw, true);
+                    uint32_t used = placed - segmentBase;
                     auto room = static_cast<uint32_t>((kMaxVerticesPerDraw - used) / 4);
-                    if (room == 0) {
-                        newSegment();
-                        continue;
-                    }
                     uint32_t n = std::min(room, total - done);
-                    Batch& batch = batchFor(draw);
-                    auto base = static_cast<uint32_t>(used);
-                    const Vertex* src = q.vertices.data() + draw.firstVertex + done * 4;
-                    q.stageVertices.insert(q.stageVertices.end(), src, src + n * 4);
-                    for (uint32_t i = 0; i < n; ++i) {
-                        auto v = static_cast<uint16_t>(base + i * 4);
-                        const uint16_t quad[6] = {v, static_cast<uint16_t>(v + 1), static_cast<uint16_t>(v + 2),
-                                                  static_cast<uint16_t>(v + 3), static_cast<uint16_t>(v + 2),
-                                                  static_cast<uint16_t>(v + 1)};
-                        q.stageIndices.insert(q.stageIndices.end(), quad, quad + 6);
-                    }
+                    if (!batch.quadsOnly) quadIndices(q.stageIndices.append(n * 6), used, n);
+                    place(draw.firstVertex + done * 4, n * 4);
                     batch.indexCount += n * 6;
                     batch.vertexCount += n * 4;
                     done += n;
                 }
             } else {
-                if (q.stageVertices.size() - segmentBase + draw.vertexCount > kMaxVerticesPerDraw) newSegment();
-                Batch& batch = batchFor(draw);
-                auto base = static_cast<uint16_t>(q.stageVertices.size() - segmentBase);
-                const Vertex* src = q.vertices.data() + draw.firstVertex;
-                q.stageVertices.insert(q.stageVertices.end(), src, src + draw.vertexCount);
+                if (placed - segmentBase + draw.vertexCount > kMaxVerticesPerDraw) {
+                    segmentBase = placed;
+                    open = false;
+                }
+                Batch& batch = open ? q.batches.back() : openBatch(draw, false);
+                if (batch.quadsOnly) {
+                    // Triangles join quads of their material: the quads so far get indices of their own.
+                    uint32_t quads = batch.vertexCount / 4;
+                    quadIndices(q.stageIndices.append(quads * 6), batch.firstVertex - segmentBase, quads);
+                    batch.quadsOnly = false;
+                }
+                auto base = static_cast<uint16_t>(placed - segmentBase);
+                place(draw.firstVertex, draw.vertexCount);
+                uint16_t* out = q.stageIndices.append(draw.indexCount);
                 const uint16_t* indices = q.indices.data() + draw.firstIndex;
                 for (uint32_t i = 0; i < draw.indexCount; ++i) {
-                    q.stageIndices.push_back(static_cast<uint16_t>(indices[i] + base));
+                    out[i] = static_cast<uint16_t>(indices[i] + base);
                 }
                 batch.indexCount += draw.indexCount;
                 batch.vertexCount += draw.vertexCount;
             }
         }
     }
+    q.uploadVertices = inPlace ? q.vertices.data() : q.stageVertices.data();
+    q.uploadVertexCount = placed;
 }
 
 void Renderer::groupDraws(Queue& q) {
@@ -400,19 +534,30 @@ void Renderer::groupDraws(Queue& q) {
 
 void Renderer::upload(const Queue& q) {
     if (!vertexBuffer_) glGenBuffers(1, &vertexBuffer_);
-    if (!indexBuffer_) glGenBuffers(1, &indexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(q.stageVertices.size() * sizeof(Vertex)),
-                 q.stageVertices.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(q.stageIndices.size() * sizeof(uint16_t)),
-                 q.stageIndices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(q.uploadVertexCount * sizeof(Vertex)),
+                 q.uploadVertices, GL_STREAM_DRAW);
+    if (!q.stageIndices.empty()) {
+        if (!indexBuffer_) glGenBuffers(1, &indexBuffer_);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(q.stageIndices.size() * sizeof(uint16_t)), q.stageIndices.data(),
+                     GL_STREAM_DRAW);
+    }
+    if (!quadIndexBuffer_) {
+        std::vector<uint16_t> pattern(kMaxVerticesPerDraw / 4 * 6);
+        quadIndices(pattern.data(), 0, static_cast<uint32_t>(kMaxVerticesPerDraw / 4));
+        glGenBuffers(1, &quadIndexBuffer_);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndexBuffer_);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(pattern.size() * sizeof(uint16_t)),
+                     pattern.data(), GL_STATIC_DRAW);
+    }
     ++uploadSerial_;
 }
 
 void Renderer::execute(Queue& q) {
     buildBatches(q);
-    bool hasDraws = !q.stageVertices.empty();
+    bool hasDraws = q.uploadVertexCount > 0;
     unsigned int mySerial = 0;
     if (hasDraws) {
         upload(q);
@@ -421,6 +566,7 @@ void Renderer::execute(Queue& q) {
 
     bool setUp = false;
     uint32_t lastSegment = 0;
+    unsigned int lastIndexBuffer = 0;
     GLProgramState* lastState = nullptr;
     uint32_t lastProjection = 0;
     unsigned int lastTexture = 0;
@@ -430,9 +576,9 @@ void Renderer::execute(Queue& q) {
             Queue::Custom& custom = q.customs[batch.index];
             glBindBuffer(GL_ARRAY_BUFFER, 0);
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-            projectionStack_.push_back(q.projections[custom.projection]);
+            pushProjection(q.projections[custom.projection]);
             custom.func();
-            projectionStack_.pop_back();
+            popProjection();
             setUp = false;
             continue;
         }
@@ -443,7 +589,6 @@ void Renderer::execute(Queue& q) {
                 mySerial = uploadSerial_;
             }
             glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
             glEnableVertexAttribArray(GLProgram::kVertexAttribPosition);
             glEnableVertexAttribArray(GLProgram::kVertexAttribTexCoord);
             glEnableVertexAttribArray(GLProgram::kVertexAttribColor);
@@ -452,6 +597,7 @@ void Renderer::execute(Queue& q) {
             setUp = true;
             lastState = nullptr;
             lastSegment = UINT32_MAX;
+            lastIndexBuffer = UINT32_MAX;
             lastTexture = UINT32_MAX;
             lastBlend = BlendFunc{0, 0};
         }
@@ -464,6 +610,11 @@ void Renderer::execute(Queue& q) {
             glVertexAttribPointer(GLProgram::kVertexAttribTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                                   reinterpret_cast<const void*>(base + offsetof(Vertex, u)));
             lastSegment = batch.segmentBase;
+        }
+        unsigned int indexBuffer = batch.quadsOnly ? quadIndexBuffer_ : indexBuffer_;
+        if (indexBuffer != lastIndexBuffer) {
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+            lastIndexBuffer = indexBuffer;
         }
         if (batch.state != lastState || batch.projection != lastProjection) {
             batch.state->apply(q.projections[batch.projection]);
@@ -478,8 +629,10 @@ void Renderer::execute(Queue& q) {
             glBlendFunc(batch.blend.src, batch.blend.dst);
             lastBlend = batch.blend;
         }
+        uint32_t firstIndex =
+            batch.quadsOnly ? (batch.firstVertex - batch.segmentBase) / 4 * 6 : batch.firstIndex;
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT,
-                       reinterpret_cast<const void*>(static_cast<uintptr_t>(batch.firstIndex) * sizeof(uint16_t)));
+                       reinterpret_cast<const void*>(static_cast<uintptr_t>(firstIndex) * sizeof(uint16_t)));
         ++batches_;
         vertices_ += batch.vertexCount;
     }
@@ -487,14 +640,19 @@ void Renderer::execute(Queue& q) {
 
 // ---- projection and model-view ----
 
-void Renderer::pushProjection(const Mat4& projection) { projectionStack_.push_back(projection); }
+void Renderer::pushProjection(const Mat4& projection) {
+    projectionStack_.push_back(projection);
+    ++projectionSerial_;
+}
 
 void Renderer::popProjection() {
     if (projectionStack_.size() > 1) projectionStack_.pop_back();
+    ++projectionSerial_;
 }
 
 void Renderer::loadProjection(const Mat4& projection) {
     projectionStack_.back() = projection;
+    ++projectionSerial_;
     if (projectionStack_.size() == 1) baseFollowsView_ = false;
 }
 

@@ -357,6 +357,49 @@ TEST_F(RendererTest, GlobalZOrdersDrawsAndQueueOrderBreaksTies) {
     EXPECT_EQ(pixelAt(105, 5), kBlue);
 }
 
+TEST_F(RendererTest, ManyGlobalZValuesSortLikeFew) {
+    // Thirty quads on one spot: the one on top is the last queued of the highest z, whether the frame has
+    // few distinct z values or many.
+    for (int values : {8, 12}) {
+        SCOPED_TRACE(values);
+        renderer_->clear(Color4F(0, 0, 0, 1));
+        int top = -1;
+        for (int i = 0; i < 30; ++i) {
+            int z = (i * 5) % values;  // the last queued is not of the highest z
+            if (z == values - 1) top = i;
+            addQuad(makeQuad(0, 0, 10, 10, Color4B(static_cast<uint8_t>(i * 8), 0, 0, 255)), static_cast<float>(z));
+        }
+        renderer_->render();
+        EXPECT_EQ(pixelAt(5, 5), Color4B(static_cast<uint8_t>(top * 8), 0, 0, 255));
+    }
+}
+
+TEST_F(RendererTest, QuadsAfterTrianglesLandWhereQueued) {
+    // A quad, three triangle vertices of its texture, quads of another texture, then both again: however
+    // quads and triangles share draw calls, every quad's indices must address its own corners.
+    const uint16_t indices[] = {0, 1, 2};
+    addQuad(makeQuad(150, 0, 10, 10, Color4B(0, 255, 0, 255)));  // quads first, then triangles join them
+    Quad triangle = makeQuad(0, 0, 20, 20, kRed);
+    renderer_->addCommand(TrianglesCommand(0, white_->getName(), nullptr, BlendFunc::ALPHA_PREMULTIPLIED,
+                                           &triangle.tl, 3, indices, 3));
+    addQuad(makeQuad(40, 0, 10, 10, kBlue), 0, other_.get());
+    addQuad(makeQuad(60, 0, 10, 10, Color4B(0, 255, 0, 255)), 0, other_.get());
+    Quad second = makeQuad(80, 0, 20, 20, kRed);
+    renderer_->addCommand(TrianglesCommand(0, white_->getName(), nullptr, BlendFunc::ALPHA_PREMULTIPLIED,
+                                           &second.tl, 3, indices, 3));
+    addQuad(makeQuad(120, 0, 10, 10, kBlue));
+    renderer_->render();
+    EXPECT_EQ(renderer_->getDrawnBatches(), 2u);
+    EXPECT_EQ(pixelAt(2, 10), kRed);  // the triangle tl, bl, tr covers the left edge
+    EXPECT_EQ(pixelAt(45, 5), kBlue);
+    EXPECT_EQ(pixelAt(65, 5), Color4B(0, 255, 0, 255));
+    EXPECT_EQ(pixelAt(82, 10), kRed);
+    EXPECT_EQ(pixelAt(125, 5), kBlue);
+    EXPECT_EQ(pixelAt(155, 5), Color4B(0, 255, 0, 255));
+    EXPECT_EQ(pixelAt(30, 5), kBlack);
+    ASSERT_TRUE(GL_CHECK());
+}
+
 TEST_F(RendererTest, CustomCommandRunsInQueueOrderBetweenDraws) {
     std::vector<std::string> order;
     Color4B seenLeft, seenRight;

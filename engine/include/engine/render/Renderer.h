@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,8 +23,9 @@ class GLView;
 ///
 /// Nodes add commands while they are visited; `flush` (or `render` at the end of a frame) sorts them by
 /// global z, queue order among equals (a stable sort), merges quad and triangle commands that share
-/// texture, program state contents, blend and projection into one draw call, uploads one vertex and one
-/// index buffer and draws. Each draw command keeps the projection that was current when it was added.
+/// texture, program state contents, blend and projection into one draw call, uploads one vertex buffer
+/// (and indices for triangles; quads use a pattern uploaded once) and draws. Each draw command keeps the
+/// projection that was current when it was added.
 ///
 /// Besides neighbours, a command joins an earlier draw call of its material when it shares no pixel with
 /// any command queued in between, so the picture is the one the sorted order gives. That is known only for
@@ -121,8 +123,11 @@ private:
     };
 
     std::size_t projectionIndex();
+    std::size_t findProjection(const Mat4& projection);
     GLProgramState* resolveState(GLProgramState* state);
+    void holdState(GLProgramState* state);
     void execute(Queue& queue);
+    void sortEntries(Queue& queue);
     void buildBatches(Queue& queue);
     void groupDraws(Queue& queue);
     void upload(const Queue& queue);
@@ -132,12 +137,14 @@ private:
     std::unique_ptr<Queue> queue_;
     std::vector<std::unique_ptr<Queue>> spareQueues_;
     std::vector<Mat4> projectionStack_;
+    uint64_t projectionSerial_ = 1;  // counts changes of the stack; queues remember it with their entry
     bool baseFollowsView_ = true;
     std::vector<Mat4> matrixStack_;
     RefPtr<GLProgramState> defaultState_;
 
     unsigned int vertexBuffer_ = 0;
     unsigned int indexBuffer_ = 0;
+    unsigned int quadIndexBuffer_ = 0;  // the quad pattern over a whole segment, uploaded once
     unsigned int uploadSerial_ = 0;
     bool rejectLogged_ = false;
 
