@@ -177,6 +177,8 @@ bool GLProgram::initWithByteArrays(const char* vertexSource, const char* fragmen
     samplerLocation_ = getUniformLocation(kUniformSampler);
     standardVertexStage_ = std::strcmp(vertexSource, Shaders::kPositionTextureColorVert) == 0 ||
                            std::strcmp(vertexSource, Shaders::kPositionColorVert) == 0;
+    texelTimesColor_ = std::strcmp(vertexSource, Shaders::kPositionTextureColorVert) == 0 &&
+                       std::strcmp(fragmentSource, Shaders::kPositionTextureColorFrag) == 0;
     return true;
 }
 

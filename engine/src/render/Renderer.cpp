@@ -12,6 +12,7 @@
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/GLProgramState.h"
 #include "engine/render/GLView.h"
+#include "engine/render/Shaders.h"
 
 namespace engine {
 
@@ -99,6 +100,7 @@ struct Renderer::Queue {
         uint32_t firstIndex;  // into `indices`; quads have none stored
         uint32_t indexCount;
         bool quads;
+        bool untinted;  // a plain texel-times-colour state and every vertex colour opaque white
         uint32_t next;  // the next draw of its group, kNoDraw at the end
     };
     struct Custom {
@@ -124,6 +126,7 @@ struct Renderer::Queue {
         uint32_t indexCount;
         uint32_t vertexCount;
         bool quadsOnly;        // indexed by the shared quad pattern, from (firstVertex - segmentBase) / 4
+        bool untinted;         // every draw untinted
     };
 
     std::vector<Entry> entries;
@@ -135,6 +138,7 @@ struct Renderer::Queue {
     // Draws point at their program state; the queue holds one reference per change of state.
     std::vector<RefPtr<GLProgramState>> heldStates;
     GLProgramState* lastHeld = nullptr;
+    bool lastHeldPlain = false;  // its program is texel times colour and it stores no uniform
     // The projection entry of the last command and the renderer's projection serial it was found under.
     uint64_t projectionSerial = 0;
     uint32_t projectionEntry = 0;
@@ -177,6 +181,7 @@ struct Renderer::Queue {
         projections.clear();
         heldStates.clear();
         lastHeld = nullptr;
+        lastHeldPlain = false;
         projectionSerial = 0;
         stageVertices.clear();
         stageIndices.clear();
@@ -266,6 +271,15 @@ std::size_t Renderer::findProjection(const Mat4& current) {
     return projections.size() - 1;
 }
 
+GLProgram* Renderer::untintedProgram() {
+    if (!untintedProgram_ && !untintedFailed_) {
+        untintedProgram_ = GLProgram::createWithByteArrays(Shaders::kPositionTextureVert,
+                                                           Shaders::kPositionTextureFrag, "untinted sprites");
+        untintedFailed_ = !untintedProgram_;
+    }
+    return untintedProgram_.get();
+}
+
 GLProgramState* Renderer::resolveState(GLProgramState* state) {
     if (state) return state;
     if (!defaultState_) {
@@ -279,7 +293,22 @@ void Renderer::holdState(GLProgramState* state) {
     if (state == q.lastHeld) return;
     q.heldStates.emplace_back(state);
     q.lastHeld = state;
+    q.lastHeldPlain = state->getGLProgram()->isTexelTimesColor() && state->getUniformCount() == 0;
 }
+
+namespace {
+
+// True when every vertex colour is opaque white: texel times colour is then the texel itself.
+bool allWhite(const Vertex* vertices, std::size_t count) {
+    uint8_t all = 255;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Color4B& c = vertices[i].color;
+        all &= static_cast<uint8_t>(c.r & c.g & c.b & c.a);
+    }
+    return all == 255;
+}
+
+} // namespace
 
 void Renderer::addCommand(const QuadCommand& command) {
     if (!command.quads || command.quadCount == 0) return;
@@ -288,10 +317,12 @@ void Renderer::addCommand(const QuadCommand& command) {
     Queue& q = *queue_;
     holdState(state);
     auto first = static_cast<uint32_t>(q.vertices.size());
-    q.vertices.append(reinterpret_cast<const Vertex*>(command.quads), command.quadCount * 4);
+    const auto* corners = reinterpret_cast<const Vertex*>(command.quads);
+    q.vertices.append(corners, command.quadCount * 4);
+    bool untinted = q.lastHeldPlain && allWhite(corners, command.quadCount * 4);
     q.entries.push_back({command.globalZ, static_cast<uint32_t>(q.draws.size()), false});
     q.draws.push_back({command.textureId, state, command.blend, static_cast<uint32_t>(projectionIndex()), first,
-                       static_cast<uint32_t>(command.quadCount * 4), 0, 0, true, Queue::kNoDraw});
+                       static_cast<uint32_t>(command.quadCount * 4), 0, 0, true, untinted, Queue::kNoDraw});
 }
 
 void Renderer::addCommand(const TrianglesCommand& command) {
@@ -314,10 +345,11 @@ void Renderer::addCommand(const TrianglesCommand& command) {
     auto firstIndex = static_cast<uint32_t>(q.indices.size());
     q.vertices.append(command.vertices, command.vertexCount);
     q.indices.append(command.indices, command.indexCount);
+    bool untinted = q.lastHeldPlain && allWhite(command.vertices, command.vertexCount);
     q.entries.push_back({command.globalZ, static_cast<uint32_t>(q.draws.size()), false});
     q.draws.push_back({command.textureId, state, command.blend, static_cast<uint32_t>(projectionIndex()),
                        firstVertex, static_cast<uint32_t>(command.vertexCount), firstIndex,
-                       static_cast<uint32_t>(command.indexCount), false, Queue::kNoDraw});
+                       static_cast<uint32_t>(command.indexCount), false, untinted, Queue::kNoDraw});
 }
 
 void Renderer::addCommand(CustomCommand command) {
@@ -434,7 +466,7 @@ void Renderer::buildBatches(Queue& q) {
         // The shared quad pattern addresses quads from the segment's start in steps of four vertices.
         if (quads && (placed - segmentBase) % 4 != 0) segmentBase = placed;
         q.batches.push_back({false, 0, draw.texture, draw.state, draw.blend, draw.projection, segmentBase,
-                             placed, static_cast<uint32_t>(q.stageIndices.size()), 0, 0, quads});
+                             placed, static_cast<uint32_t>(q.stageIndices.size()), 0, 0, quads, true});
         open = true;
         return q.batches.back();
     };
@@ -442,7 +474,7 @@ void Renderer::buildBatches(Queue& q) {
     for (const Queue::Group& group : q.groups) {
         open = false;
         if (group.custom) {
-            q.batches.push_back({true, group.first, 0, nullptr, BlendFunc(), 0, 0, 0, 0, 0, 0, false});
+            q.batches.push_back({true, group.first, 0, nullptr, BlendFunc(), 0, 0, 0, 0, 0, 0, false, false});
             continue;
         }
         for (uint32_t d = group.first; d != Queue::kNoDraw; d = q.draws[d].next) {
@@ -459,6 +491,7 @@ void Renderer::buildBatches(Queue& q) {
                     auto room = static_cast<uint32_t>((kMaxVerticesPerDraw - used) / 4);
                     uint32_t n = std::min(room, total - done);
                     if (!batch.quadsOnly) quadIndices(q.stageIndices.append(n * 6), used, n);
+                    batch.untinted = batch.untinted && draw.untinted;
                     place(draw.firstVertex + done * 4, n * 4);
                     batch.indexCount += n * 6;
                     batch.vertexCount += n * 4;
@@ -476,6 +509,7 @@ void Renderer::buildBatches(Queue& q) {
                     quadIndices(q.stageIndices.append(quads * 6), batch.firstVertex - segmentBase, quads);
                     batch.quadsOnly = false;
                 }
+                batch.untinted = batch.untinted && draw.untinted;
                 auto base = static_cast<uint16_t>(placed - segmentBase);
                 place(draw.firstVertex, draw.vertexCount);
                 uint16_t* out = q.stageIndices.append(draw.indexCount);
@@ -567,7 +601,7 @@ void Renderer::execute(Queue& q) {
     bool setUp = false;
     uint32_t lastSegment = 0;
     unsigned int lastIndexBuffer = 0;
-    GLProgramState* lastState = nullptr;
+    const void* lastState = nullptr;  // a program state, or the untinted program
     uint32_t lastProjection = 0;
     unsigned int lastTexture = 0;
     BlendFunc lastBlend;
@@ -616,9 +650,23 @@ void Renderer::execute(Queue& q) {
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
             lastIndexBuffer = indexBuffer;
         }
-        if (batch.state != lastState || batch.projection != lastProjection) {
-            batch.state->apply(q.projections[batch.projection]);
-            lastState = batch.state;
+        // Untinted batches skip the multiply by a colour of one. The multiply is exact only while the
+        // colour interpolates exactly, which a projection keeping w at 1 guarantees.
+        const Mat4& projection = q.projections[batch.projection];
+        GLProgram* untinted = nullptr;
+        const float* m = projection.m;
+        if (batch.untinted && m[3] == 0.0f && m[7] == 0.0f && m[11] == 0.0f && m[15] == 1.0f) {
+            untinted = untintedProgram();
+        }
+        const void* state = untinted ? static_cast<const void*>(untinted) : batch.state;
+        if (state != lastState || batch.projection != lastProjection) {
+            if (untinted) {
+                untinted->use();
+                untinted->setUniformsForBuiltins(projection);
+            } else {
+                batch.state->apply(projection);
+            }
+            lastState = state;
             lastProjection = batch.projection;
         }
         if (batch.texture != lastTexture) {

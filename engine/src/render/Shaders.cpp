@@ -25,6 +25,25 @@ void main() {
 }
 )";
 
+const char* const Shaders::kPositionTextureVert = R"(
+attribute vec4 a_position;
+attribute vec2 a_texCoord;
+uniform mat4 u_PMatrix;
+varying vec2 v_texCoord;
+void main() {
+    gl_Position = u_PMatrix * a_position;
+    v_texCoord = a_texCoord;
+}
+)";
+
+const char* const Shaders::kPositionTextureFrag = R"(
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord);
+}
+)";
+
 const char* const Shaders::kPositionTextureColorAlphaTestFrag = R"(
 varying vec4 v_fragmentColor;
 varying vec2 v_texCoord;

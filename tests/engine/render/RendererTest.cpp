@@ -226,8 +226,8 @@ TEST_F(RendererTest, DrawsThatShareNoPixelJoinAnEarlierDrawCallOfTheirMaterial) 
          3},
         {"a stored projection uniform is not passed",
          [&](RendererTest& t) {
-             GLProgramState* state =
-                 GLProgramState::create(GLProgramCache::getInstance()->getGLProgram(kShader_PositionTextureColor));
+             GLProgram* standard = GLProgramCache::getInstance()->getGLProgram(kShader_PositionTextureColor);
+             GLProgramState* state = GLProgramState::create(standard);
              state->setUniformMat4(GLProgram::kUniformPMatrix, Mat4::scale(0.01f, 0.01f, 1.0f));
              t.addQuad(quadAt(0, 0), 0, a.get());
              t.addQuad(quadAt(40, 0), 0, b.get(), state);
@@ -236,8 +236,8 @@ TEST_F(RendererTest, DrawsThatShareNoPixelJoinAnEarlierDrawCallOfTheirMaterial) 
          3},
         {"a projection that divides by w is not passed",
          [&](RendererTest& t) {
-             // w = 0.5 doubles the clip coordinates: the box (104, 64, 20, 20) lands on pixels (80..120, 0..40),
-             // over the third draw, though its corners mapped without the divide would not be.
+             // w = 0.5 doubles the clip coordinates: the box (104, 64, 20, 20) lands on pixels
+             // (80..120, 0..40), over the third draw, though its corners mapped without the divide would not.
              Mat4 halfW = t.renderer_->getProjection();
              halfW.m[15] = 0.5f;
              t.addQuad(quadAt(0, 0), 0, a.get());
@@ -367,7 +367,8 @@ TEST_F(RendererTest, ManyGlobalZValuesSortLikeFew) {
         for (int i = 0; i < 30; ++i) {
             int z = (i * 5) % values;  // the last queued is not of the highest z
             if (z == values - 1) top = i;
-            addQuad(makeQuad(0, 0, 10, 10, Color4B(static_cast<uint8_t>(i * 8), 0, 0, 255)), static_cast<float>(z));
+            Color4B color(static_cast<uint8_t>(i * 8), 0, 0, 255);
+            addQuad(makeQuad(0, 0, 10, 10, color), static_cast<float>(z));
         }
         renderer_->render();
         EXPECT_EQ(pixelAt(5, 5), Color4B(static_cast<uint8_t>(top * 8), 0, 0, 255));
@@ -397,6 +398,37 @@ TEST_F(RendererTest, QuadsAfterTrianglesLandWhereQueued) {
     EXPECT_EQ(pixelAt(125, 5), kBlue);
     EXPECT_EQ(pixelAt(155, 5), Color4B(0, 255, 0, 255));
     EXPECT_EQ(pixelAt(30, 5), kBlack);
+    ASSERT_TRUE(GL_CHECK());
+}
+
+TEST_F(RendererTest, UntintedQuadsShowTheTexelAndTintedOnesTheProduct) {
+    // Untinted draws (every vertex colour opaque white) skip the multiply; the texel must come out
+    // unchanged, and any other colour, also in the same draw call, must still tint.
+    RefPtr<Texture2D> texel = test::solidTexture(Color4B(200, 120, 40, 255));
+    const Color4B half(128, 128, 128, 255), almost(255, 255, 255, 128);
+    addQuad(makeQuad(0, 0, 10, 10), 0, texel.get(), nullptr, BlendFunc::DISABLE);
+    addQuad(makeQuad(20, 0, 10, 10, half), 0, texel.get(), nullptr, BlendFunc::DISABLE);
+    addQuad(makeQuad(40, 0, 10, 10, almost), 0, texel.get(), nullptr, BlendFunc::DISABLE);
+    renderer_->render();
+    EXPECT_EQ(renderer_->getDrawnBatches(), 1u);
+    addQuad(makeQuad(60, 0, 10, 10), 0, texel.get(), nullptr, BlendFunc::DISABLE);
+    renderer_->render();
+    addQuad(makeQuad(100, 0, 10, 10, almost), 0, texel.get(), nullptr, BlendFunc::DISABLE);
+    renderer_->render();
+    EXPECT_NEAR(pixelAt(105, 5).a, 128, 1);  // drawn alone: only its alpha is not white
+    EXPECT_EQ(pixelAt(5, 5), Color4B(200, 120, 40, 255));
+    EXPECT_EQ(pixelAt(65, 5), Color4B(200, 120, 40, 255));
+    Color4B tinted = pixelAt(25, 5);
+    EXPECT_NEAR(tinted.r, 100, 1);
+    EXPECT_NEAR(tinted.g, 60, 1);
+    EXPECT_NEAR(tinted.b, 20, 1);
+    EXPECT_NEAR(pixelAt(45, 5).a, 128, 1);
+    // A program state with a uniform of its own is drawn with its program, even over white vertices.
+    GLProgramState* green = GLProgramState::create(colorProgram());
+    green->setUniformVec4("u_color", 0.0f, 1.0f, 0.0f, 1.0f);
+    addQuad(makeQuad(80, 0, 10, 10), 0, texel.get(), green, BlendFunc::DISABLE);
+    renderer_->render();
+    EXPECT_EQ(pixelAt(85, 5), Color4B(0, 255, 0, 255));
     ASSERT_TRUE(GL_CHECK());
 }
 

@@ -63,6 +63,9 @@ public:
     /// True when the vertex stage is one of the engine's own (Shaders): a vertex lands where "u_PMatrix"
     /// puts its "a_position", so the renderer may reason about where a draw covers the target.
     bool hasStandardVertexStage() const { return standardVertexStage_; }
+    /// True when both stages are the standard sprite ones (Shaders::kPositionTextureColor*): the texel
+    /// times the vertex colour.
+    bool isTexelTimesColor() const { return texelTimesColor_; }
     /// The location of "u_PMatrix", or -1.
     int getProjectionLocation() const { return pMatrixLocation_; }
 
@@ -81,6 +84,7 @@ private:
     int pMatrixLocation_ = -1;
     int samplerLocation_ = -1;
     bool standardVertexStage_ = false;
+    bool texelTimesColor_ = false;
 };
 
 } // namespace engine

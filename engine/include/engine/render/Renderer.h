@@ -16,6 +16,7 @@
 namespace engine {
 
 class FrameBuffer;
+class GLProgram;
 class GLProgramState;
 class GLView;
 
@@ -125,6 +126,7 @@ private:
     std::size_t projectionIndex();
     std::size_t findProjection(const Mat4& projection);
     GLProgramState* resolveState(GLProgramState* state);
+    GLProgram* untintedProgram();
     void holdState(GLProgramState* state);
     void execute(Queue& queue);
     void sortEntries(Queue& queue);
@@ -141,6 +143,8 @@ private:
     bool baseFollowsView_ = true;
     std::vector<Mat4> matrixStack_;
     RefPtr<GLProgramState> defaultState_;
+    RefPtr<GLProgram> untintedProgram_;  // draws untinted batches; null (and never retried) if it fails
+    bool untintedFailed_ = false;
 
     unsigned int vertexBuffer_ = 0;
     unsigned int indexBuffer_ = 0;

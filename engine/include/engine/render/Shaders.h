@@ -11,6 +11,10 @@ struct Shaders {
     static const char* const kPositionTextureColorFrag;
     /// As above, discarding texels whose alpha is at or below "u_alphaValue" (stencil clipping).
     static const char* const kPositionTextureColorAlphaTestFrag;
+    /// The texel alone: what the renderer draws untinted sprites with (every vertex colour opaque white),
+    /// where texel times colour is the texel itself.
+    static const char* const kPositionTextureVert;
+    static const char* const kPositionTextureFrag;
     /// Vertex colour only: solid shapes.
     static const char* const kPositionColorVert;
     static const char* const kPositionColorFrag;
