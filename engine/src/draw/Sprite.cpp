@@ -1,5 +1,6 @@
 #include "engine/draw/Sprite.h"
 
+#include <cstring>
 #include <utility>
 
 #include "DrawSupport.h"
@@ -254,12 +255,19 @@ void Sprite::updateColor() {
 void Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
     if (!texture_ || rect_.size.width <= 0.0f || rect_.size.height <= 0.0f) return;
     if (!programState_) programState_ = GLProgramState::getOrCreateWithGLProgramName(kShader_PositionTextureColor);
-    Quad world = quad_;
-    detail::toWorld(transform, world.bl);
-    detail::toWorld(transform, world.br);
-    detail::toWorld(transform, world.tl);
-    detail::toWorld(transform, world.tr);
-    renderer->addCommand(QuadCommand(globalZOrder_, texture_->getName(), programState_.get(), blend_, &world, 1));
+    if (!worldValid_ || std::memcmp(&worldTransform_, &transform, sizeof(Mat4)) != 0 ||
+        std::memcmp(&worldSource_, &quad_, sizeof(Quad)) != 0) {
+        worldQuad_ = quad_;
+        detail::toWorld(transform, worldQuad_.bl);
+        detail::toWorld(transform, worldQuad_.br);
+        detail::toWorld(transform, worldQuad_.tl);
+        detail::toWorld(transform, worldQuad_.tr);
+        worldSource_ = quad_;
+        worldTransform_ = transform;
+        worldValid_ = true;
+    }
+    renderer->addCommand(
+        QuadCommand(globalZOrder_, texture_->getName(), programState_.get(), blend_, &worldQuad_, 1));
 }
 
 } // namespace engine

@@ -151,7 +151,6 @@ struct Renderer::Queue {
         uint32_t last;
     };
     using Box = ClipBox;
-    enum class Extent : uint8_t { NotMeasured, Box, Anywhere };
 
     std::vector<Entry> sortScratch;
     PodArray<Vertex> stageVertices;  // the vertices in draw order, when that is not queue order
@@ -160,8 +159,12 @@ struct Renderer::Queue {
     std::size_t uploadVertexCount = 0;
     std::vector<Batch> batches;
     std::vector<Group> groups;
-    std::vector<Box> boxes;       // per draw, valid when `extents` says Box
-    std::vector<Extent> extents;  // per draw
+    std::vector<Box> boxes;      // per draw, where `placed` says it is known
+    std::vector<uint8_t> placed;  // per draw
+    // The last state and projection `measure` looked at, and whether draws under them can be placed.
+    GLProgramState* placedState = nullptr;
+    uint32_t placedProjection = 0;
+    bool placeable = false;
 
     static constexpr uint32_t kNoDraw = UINT32_MAX;
 
@@ -169,8 +172,9 @@ struct Renderer::Queue {
         if (a.texture != b.texture || a.blend != b.blend || a.projection != b.projection) return false;
         return a.state == b.state || a.state->hasSameContents(*b.state);
     }
-    const Box* box(uint32_t draw);
-    bool fitsBefore(const Group& group, const Box& box, std::size_t& budget);
+    /// The draw's box on the target, or false when the draw may land anywhere.
+    bool measure(const Draw& draw, Box& out);
+    bool fitsBefore(const Group& group, const Box& box, std::size_t& budget) const;
 
     void clear() {
         entries.clear();
@@ -187,50 +191,48 @@ struct Renderer::Queue {
         stageIndices.clear();
         batches.clear();
         groups.clear();
-        boxes.clear();
-        extents.clear();
+        placedState = nullptr;
     }
 };
 
-const Renderer::Queue::Box* Renderer::Queue::box(uint32_t index) {
-    if (extents[index] == Extent::NotMeasured) {
-        extents[index] = Extent::Anywhere;
-        const Draw& draw = draws[index];
+bool Renderer::Queue::measure(const Draw& draw, Box& out) {
+    // Only a program with a standard vertex stage, under a projection that keeps w at 1 and lets z move
+    // nothing on screen, keeps the draw inside its corners' box mapped to the target; anything else
+    // (perspective, tilts, vertex stages of its own) may land anywhere. Neighbouring draws mostly share
+    // state and projection, so the answer is kept for the last pair.
+    if (draw.state != placedState || draw.projection != placedProjection) {
         const float* m = projections[draw.projection].m;
-        // Only a projection that keeps w at 1 and lets z move nothing on screen maps the draw's box in x and
-        // y to a box on the target; anything else (perspective, tilts) may land anywhere.
-        bool flat = m[3] == 0.0f && m[7] == 0.0f && m[11] == 0.0f && m[15] == 1.0f && m[8] == 0.0f &&
-                    m[9] == 0.0f;
-        if (flat && draw.state->keepsVertexPositions()) {
-            const Vertex* v = vertices.data() + draw.firstVertex;
-            float x0 = v->x, y0 = v->y, x1 = v->x, y1 = v->y;
-            float sum = 0.0f;  // stays 0 unless a coordinate is NaN or infinite
-            for (uint32_t i = 0; i < draw.vertexCount; ++i) {
-                x0 = std::min(x0, v[i].x);
-                x1 = std::max(x1, v[i].x);
-                y0 = std::min(y0, v[i].y);
-                y1 = std::max(y1, v[i].y);
-                sum += v[i].x * 0.0f + v[i].y * 0.0f;
-            }
-            if (!std::isfinite(sum)) return nullptr;
-            float cx = (x0 + x1) * 0.5f, cy = (y0 + y1) * 0.5f;
-            float hx = (x1 - x0) * 0.5f, hy = (y1 - y0) * 0.5f;
-            float ox = m[0] * cx + m[4] * cy + m[12], oy = m[1] * cx + m[5] * cy + m[13];
-            float ex = std::fabs(m[0]) * hx + std::fabs(m[4]) * hy;
-            float ey = std::fabs(m[1]) * hx + std::fabs(m[5]) * hy;
-            boxes[index] = {ox - ex, oy - ey, ox + ex, oy + ey};
-            extents[index] = Extent::Box;
-        }
+        placedState = draw.state;
+        placedProjection = draw.projection;
+        placeable = m[3] == 0.0f && m[7] == 0.0f && m[11] == 0.0f && m[15] == 1.0f && m[8] == 0.0f &&
+                    m[9] == 0.0f && draw.state->keepsVertexPositions();
     }
-    return extents[index] == Extent::Box ? &boxes[index] : nullptr;
+    if (!placeable) return false;
+    const float* m = projections[draw.projection].m;
+    const Vertex* v = vertices.data() + draw.firstVertex;
+    float x0 = v->x, y0 = v->y, x1 = v->x, y1 = v->y;
+    float sum = 0.0f;  // finite unless a coordinate is NaN or infinite
+    for (uint32_t i = 0; i < draw.vertexCount; ++i) {
+        x0 = std::min(x0, v[i].x);
+        x1 = std::max(x1, v[i].x);
+        y0 = std::min(y0, v[i].y);
+        y1 = std::max(y1, v[i].y);
+        sum += v[i].x + v[i].y;
+    }
+    float cx = (x0 + x1) * 0.5f, cy = (y0 + y1) * 0.5f;
+    float hx = (x1 - x0) * 0.5f, hy = (y1 - y0) * 0.5f;
+    float ox = m[0] * cx + m[4] * cy + m[12], oy = m[1] * cx + m[5] * cy + m[13];
+    float ex = std::fabs(m[0]) * hx + std::fabs(m[4]) * hy;
+    float ey = std::fabs(m[1]) * hx + std::fabs(m[5]) * hy;
+    out = {ox - ex, oy - ey, ox + ex, oy + ey};
+    return std::isfinite(sum) && std::isfinite(ox + oy + ex + ey);
 }
 
-bool Renderer::Queue::fitsBefore(const Group& group, const Box& moving, std::size_t& budget) {
+bool Renderer::Queue::fitsBefore(const Group& group, const Box& moving, std::size_t& budget) const {
     for (uint32_t d = group.first; d != kNoDraw; d = draws[d].next) {
         if (budget == 0) return false;
         --budget;
-        const Box* member = box(d);
-        if (!member || overlap(*member, moving)) return false;
+        if (!placed[d] || overlap(boxes[d], moving)) return false;
     }
     return true;
 }
@@ -528,8 +530,25 @@ void Renderer::buildBatches(Queue& q) {
 
 void Renderer::groupDraws(Queue& q) {
     using Group = Queue::Group;
+    // A queue of one material (the common frame of one atlas) keeps its order without looking at boxes.
+    std::size_t i = 1;
+    while (i < q.draws.size() && q.sameMaterial(q.draws[0], q.draws[i])) ++i;
+    if (i >= q.draws.size()) {
+        for (const Queue::Entry& entry : q.entries) {
+            if (entry.custom) {
+                q.groups.push_back({true, entry.index, 0});
+            } else if (!q.groups.empty() && !q.groups.back().custom) {
+                q.draws[q.groups.back().last].next = entry.index;
+                q.groups.back().last = entry.index;
+            } else {
+                q.groups.push_back({false, entry.index, entry.index});
+            }
+        }
+        return;
+    }
     q.boxes.resize(q.draws.size());
-    q.extents.assign(q.draws.size(), Queue::Extent::NotMeasured);
+    q.placed.resize(q.draws.size());
+    for (std::size_t d = 0; d < q.draws.size(); ++d) q.placed[d] = q.measure(q.draws[d], q.boxes[d]);
     for (const Queue::Entry& entry : q.entries) {
         if (entry.custom) {
             q.groups.push_back({true, entry.index, 0});
@@ -541,8 +560,6 @@ void Renderer::groupDraws(Queue& q) {
         // it before every group after that one, which changes no pixel only when it shares no pixel with any
         // of their draws; custom commands are never passed.
         Group* target = nullptr;
-        const Queue::Box* moving = nullptr;
-        bool measured = false;
         std::size_t budget = kReorderBudget;
         for (std::size_t g = q.groups.size(); g-- > 0;) {
             Group& group = q.groups[g];
@@ -551,11 +568,7 @@ void Renderer::groupDraws(Queue& q) {
                 target = &group;
                 break;
             }
-            if (!measured) {
-                moving = q.box(d);
-                measured = true;
-            }
-            if (!moving || !q.fitsBefore(group, *moving, budget)) break;
+            if (!q.placed[d] || !q.fitsBefore(group, q.boxes[d], budget)) break;
         }
         if (target) {
             q.draws[target->last].next = d;

@@ -209,6 +209,40 @@ TEST_F(SpriteTest, ManySpritesOfOneTextureDrawInOneCall) {
     EXPECT_EQ(renderer()->getDrawnBatches(), 2000u - 3 * 2);
 }
 
+TEST_F(SpriteTest, RedrawFollowsEveryChangeSinceTheLastFrame) {
+    // One sprite drawn frame after frame while something changes in between: its own transform, a
+    // parent's, its colour, flips and rectangle. Each frame must show the change.
+    RefPtr<Node> root(Node::create());
+    Node* parent = Node::create();
+    root->addChild(parent);
+    Sprite* sprite = Sprite::createWithTexture(quadrantTexture(20, 20));
+    parent->addChild(sprite);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<Probe> probes;
+    };
+    const std::vector<Step> steps = {
+        {"first frame", [&] { sprite->setPosition(100, 100); }, {{92, 108, kRed}, {108, 92, kWhite}}},
+        {"same again", [] {}, {{92, 108, kRed}, {108, 92, kWhite}}},
+        {"moved", [&] { sprite->setPosition(200, 100); }, {{192, 108, kRed}, {92, 108, kBlack}}},
+        {"parent moved", [&] { parent->setPosition(0, 100); }, {{192, 208, kRed}, {192, 108, kBlack}}},
+        {"flipped", [&] { sprite->setFlippedX(true); }, {{192, 208, kGreen}, {208, 208, kRed}}},
+        {"coloured", [&] { sprite->setColor(Color3B(0, 0, 0)); }, {{192, 208, kBlack}, {208, 208, kBlack}}},
+        {"rectangle", [&] {
+             sprite->setColor(Color3B(255, 255, 255));
+             sprite->setFlippedX(false);
+             sprite->setTextureRect(Rect(0, 0, 10, 10));
+         }, {{197, 203, kRed}, {203, 197, kRed}, {207, 203, kBlack}}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        drawFrame(root);
+        for (const Probe& p : step.probes) EXPECT_COLOR_NEAR(pixel(p.x, p.y), p.expected) << p.x << "," << p.y;
+    }
+}
+
 TEST_F(SpriteTest, GlobalZReordersAcrossTheTree) {
     RefPtr<Node> root(Node::create());
     Node* first = Node::create();

@@ -105,6 +105,14 @@ protected:
     bool opacityModifyRGB_ = true;
     BlendFunc blend_ = BlendFunc::ALPHA_PREMULTIPLIED;
     Quad quad_;
+
+private:
+    // The corners in world coordinates, kept with the transform and node quad they were made from: most
+    // sprites do not move in most frames, and comparing is cheaper than transforming again.
+    Quad worldQuad_;
+    Quad worldSource_;
+    Mat4 worldTransform_;
+    bool worldValid_ = false;
 };
 
 } // namespace engine
