@@ -252,11 +252,16 @@ Mat4 Renderer::orthographicProjection(float width, float height) {
 
 // ---- queue ----
 
-std::size_t Renderer::projectionIndex() {
-    Queue& q = *queue_;
+inline std::size_t Renderer::projectionIndex() {
     // The projection only changes through the stack, except the bottom entry that follows the view.
+    const Queue& q = *queue_;
+    if (q.projectionSerial == projectionSerial_) return q.projectionEntry;
+    return newProjectionIndex();
+}
+
+std::size_t Renderer::newProjectionIndex() {
+    Queue& q = *queue_;
     bool followsView = projectionStack_.size() == 1 && baseFollowsView_;
-    if (!followsView && q.projectionSerial == projectionSerial_) return q.projectionEntry;
     std::size_t entry = findProjection(getProjection());
     q.projectionSerial = followsView ? 0 : projectionSerial_;
     q.projectionEntry = static_cast<uint32_t>(entry);
@@ -290,9 +295,12 @@ GLProgramState* Renderer::resolveState(GLProgramState* state) {
     return defaultState_.get();
 }
 
-void Renderer::holdState(GLProgramState* state) {
+inline void Renderer::holdState(GLProgramState* state) {
+    if (state != queue_->lastHeld) holdNewState(state);
+}
+
+void Renderer::holdNewState(GLProgramState* state) {
     Queue& q = *queue_;
-    if (state == q.lastHeld) return;
     q.heldStates.emplace_back(state);
     q.lastHeld = state;
     q.lastHeldPlain = state->getGLProgram()->isTexelTimesColor() && state->getUniformCount() == 0;
@@ -302,12 +310,14 @@ namespace {
 
 // True when every vertex colour is opaque white: texel times colour is then the texel itself.
 bool allWhite(const Vertex* vertices, std::size_t count) {
-    uint8_t all = 255;
+    static_assert(sizeof(Color4B) == sizeof(uint32_t), "a colour is read as one word");
+    uint32_t all = UINT32_MAX;
     for (std::size_t i = 0; i < count; ++i) {
-        const Color4B& c = vertices[i].color;
-        all &= static_cast<uint8_t>(c.r & c.g & c.b & c.a);
+        uint32_t word;
+        std::memcpy(&word, &vertices[i].color, sizeof(word));
+        all &= word;
     }
-    return all == 255;
+    return all == UINT32_MAX;
 }
 
 } // namespace
@@ -320,7 +330,11 @@ void Renderer::addCommand(const QuadCommand& command) {
     holdState(state);
     auto first = static_cast<uint32_t>(q.vertices.size());
     const auto* corners = reinterpret_cast<const Vertex*>(command.quads);
-    q.vertices.append(corners, command.quadCount * 4);
+    if (command.quadCount == 1) {
+        std::memcpy(static_cast<void*>(q.vertices.append(4)), corners, sizeof(Quad));  // a sprite: known size
+    } else {
+        q.vertices.append(corners, command.quadCount * 4);
+    }
     bool untinted = q.lastHeldPlain && allWhite(corners, command.quadCount * 4);
     q.entries.push_back({command.globalZ, static_cast<uint32_t>(q.draws.size()), false});
     q.draws.push_back({command.textureId, state, command.blend, static_cast<uint32_t>(projectionIndex()), first,

@@ -124,10 +124,12 @@ private:
     };
 
     std::size_t projectionIndex();
+    std::size_t newProjectionIndex();
     std::size_t findProjection(const Mat4& projection);
     GLProgramState* resolveState(GLProgramState* state);
     GLProgram* untintedProgram();
     void holdState(GLProgramState* state);
+    void holdNewState(GLProgramState* state);
     void execute(Queue& queue);
     void sortEntries(Queue& queue);
     void buildBatches(Queue& queue);
