@@ -17,20 +17,17 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/RefPtr.h"
-#include "engine/draw/Label.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/TempDir.h"
 #include "engine/platform/UserDefault.h"
-#include "engine/render/GLProgramCache.h"
 #include "engine/render/GLView.h"
 #include "engine/render/HeadlessGLView.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "framework/CMVisibleRect.h"
 #include "framework/LoadingLayer.h"
 #include "scene/LaunchScene.h"
+#include "support/GLTestSupport.h"
 
 namespace {
 
@@ -46,34 +43,10 @@ const char* const kTable =
 constexpr long kMarch1st2023 = 1677672000;
 constexpr long kDay = 24 * 60 * 60;
 
-// One GL context for the program: the texture, program and font caches belong to it.
-engine::RefPtr<engine::HeadlessGLView>& viewSlot() {
-    static engine::RefPtr<engine::HeadlessGLView> view;
-    return view;
+// The program's one headless view, at a phone's frame size.
+engine::HeadlessGLView* sharedView() {
+    return gltest::sharedView(gltest::ViewSpec{1080, 1920, engine::ResolutionPolicy::SHOW_ALL});
 }
-
-engine::RefPtr<engine::HeadlessGLView>& sharedView() {
-    if (!viewSlot()) viewSlot() = engine::HeadlessGLView::create("game app tests", 1080, 1920);
-    return viewSlot();
-}
-
-class ViewEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override {
-        if (!viewSlot()) return;
-        engine::Director::getInstance()->reset();
-        engine::Label::purgeCachedFonts();
-        engine::SpriteFrameCache::destroyInstance();
-        engine::TextureCache::destroyInstance();
-        engine::GLProgramCache::destroyInstance();
-        engine::Director::getInstance()->setOpenGLView(nullptr);
-        viewSlot()->end();
-        viewSlot().reset();
-    }
-};
-
-[[maybe_unused]] ::testing::Environment* const kViews =
-    ::testing::AddGlobalTestEnvironment(new ViewEnvironment);
 
 // The start-up sequence over a scratch asset root and settings file, a manual clock, a recording player
 // and headless views made through the factory.
@@ -94,11 +67,11 @@ protected:
         backend_ = backend.get();
         engine::AudioEngine::getInstance()->setBackend(std::move(backend));
 
-        ASSERT_TRUE(sharedView()) << "no headless EGL here";
+        ASSERT_NE(sharedView(), nullptr) << "no headless EGL here";
         engine::GLViewFactory::setCreator([this](const std::string& title) -> engine::GLView* {
             titles_.push_back(title);
             sharedView()->setViewName(title);
-            return sharedView().get();
+            return sharedView();
         });
         director_->reset();
         director_->setOpenGLView(nullptr);
@@ -181,7 +154,7 @@ TEST_F(GameAppTest, LaunchPreparesTheScreenPathsAndRewardsThenRunsTheLaunchScene
 }
 
 TEST_F(GameAppTest, AViewThatExistsIsKeptAndNoSecondIsMade) {
-    engine::GLView* view = sharedView().get();
+    engine::GLView* view = sharedView();
     view->setViewName("host's view");
     director_->setOpenGLView(view);
     launch();

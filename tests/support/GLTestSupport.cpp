@@ -26,6 +26,7 @@ namespace {
 struct ViewSlot {
     RefPtr<HeadlessGLView> view;
     bool tried = false;
+    std::vector<std::function<void()>> releases;
 };
 
 ViewSlot& viewSlot() {
@@ -41,6 +42,8 @@ public:
         Director::getInstance()->reset();
         if (!slot.view) return;
         slot.view->makeCurrent();
+        for (const auto& release : slot.releases) release();
+        slot.releases.clear();
         Label::purgeCachedFonts();
         SpriteFrameCache::destroyInstance();
         TextureCache::destroyInstance();
@@ -74,8 +77,13 @@ HeadlessGLView* sharedView(const ViewSpec& spec) {
     if (view->getFrameSize() != Size(static_cast<float>(spec.width), static_cast<float>(spec.height))) {
         view->setFrameSize(static_cast<float>(spec.width), static_cast<float>(spec.height));
     }
-    view->setDesignResolutionSize(static_cast<float>(spec.width), static_cast<float>(spec.height), spec.policy);
+    view->setDesignResolutionSize(static_cast<float>(spec.width), static_cast<float>(spec.height),
+                                  spec.policy);
     return view;
+}
+
+void beforeContextTearDown(std::function<void()> release) {
+    viewSlot().releases.push_back(std::move(release));
 }
 
 void GLTest::SetUp() {
@@ -94,9 +102,13 @@ void GLTest::TearDown() {
     }
 }
 
-HeadlessGLView* GLTest::view() const { return viewSlot().view.get(); }
+HeadlessGLView* GLTest::view() const {
+    return viewSlot().view.get();
+}
 
-Renderer* GLTest::renderer() const { return Director::getInstance()->getRenderer(); }
+Renderer* GLTest::renderer() const {
+    return Director::getInstance()->getRenderer();
+}
 
 void GLTest::drawFrame(Node* root, const Color4F& background) {
     Renderer* r = renderer();
@@ -116,20 +128,13 @@ Color4B GLTest::pixel(int x, int y) const {
 std::vector<uint8_t> GLTest::screen() const {
     HeadlessGLView* glView = view();
     if (!glView) return {};
-    std::vector<uint8_t> bottomUp = glView->readPixels(0, 0, spec_.width, spec_.height);
-    const std::size_t row = static_cast<std::size_t>(spec_.width) * 4;
-    if (bottomUp.size() != row * static_cast<std::size_t>(spec_.height)) return {};
-    std::vector<uint8_t> topDown(bottomUp.size());
-    for (int y = 0; y < spec_.height; ++y) {
-        std::copy_n(&bottomUp[static_cast<std::size_t>(spec_.height - 1 - y) * row], row,
-                    &topDown[static_cast<std::size_t>(y) * row]);
-    }
-    return topDown;
+    return glView->readPixels(0, 0, spec_.width, spec_.height);
 }
 
 Color4B GLTest::pixelOf(const std::vector<uint8_t>& screen, int x, int y) const {
     const std::size_t w = static_cast<std::size_t>(spec_.width), h = static_cast<std::size_t>(spec_.height);
-    if (x < 0 || y < 0 || x >= spec_.width || y >= spec_.height || screen.size() != w * h * 4) return Color4B();
+    if (x < 0 || y < 0 || x >= spec_.width || y >= spec_.height || screen.size() != w * h * 4)
+        return Color4B();
     const uint8_t* p = &screen[((h - 1 - static_cast<std::size_t>(y)) * w + static_cast<std::size_t>(x)) * 4];
     return Color4B(p[0], p[1], p[2], p[3]);
 }
@@ -151,7 +156,8 @@ const std::string& GLTest::scratchFolder() {
     return scratch_;
 }
 
-std::string GLTest::writePicture(const std::string& name, int width, int height, const PixelFunction& colorAt) {
+std::string GLTest::writePicture(const std::string& name, int width, int height,
+                                 const PixelFunction& colorAt) {
     const std::string path = scratchFolder() + name;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     if (!makeImage(width, height, colorAt)->saveToFile(path)) ADD_FAILURE() << "cannot write " << path;
@@ -177,12 +183,22 @@ void GLSceneTest::TearDown() {
     GLTest::TearDown();
 }
 
-Scene* GLSceneTest::scene() const { return Director::getInstance()->getRunningScene(); }
+Scene* GLSceneTest::scene() const {
+    return Director::getInstance()->getRunningScene();
+}
 
-void GLSceneTest::began(int id, Vec2 at) { input_->touchesBegan(1, &id, &at); }
-void GLSceneTest::moved(int id, Vec2 at) { input_->touchesMoved(1, &id, &at); }
-void GLSceneTest::ended(int id, Vec2 at) { input_->touchesEnded(1, &id, &at); }
-void GLSceneTest::cancelled(int id, Vec2 at) { input_->touchesCancelled(1, &id, &at); }
+void GLSceneTest::began(int id, Vec2 at) {
+    input_->touchesBegan(1, &id, &at);
+}
+void GLSceneTest::moved(int id, Vec2 at) {
+    input_->touchesMoved(1, &id, &at);
+}
+void GLSceneTest::ended(int id, Vec2 at) {
+    input_->touchesEnded(1, &id, &at);
+}
+void GLSceneTest::cancelled(int id, Vec2 at) {
+    input_->touchesCancelled(1, &id, &at);
+}
 
 void GLSceneTest::tap(Vec2 at) {
     began(1, at);
@@ -204,7 +220,8 @@ Image* makeImage(int width, int height, const PixelFunction& colorAt) {
         for (int x = 0; x < width; ++x) {
             Color4B c = colorAt(x, y);
             unsigned char* p = &data[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                                      static_cast<std::size_t>(x)) * 4];
+                                      static_cast<std::size_t>(x)) *
+                                     4];
             p[0] = c.r;
             p[1] = c.g;
             p[2] = c.b;
@@ -240,9 +257,10 @@ Color4B imagePixel(const Image* image, int x, int y) {
         return Color4B();
     }
     int channels = image->getChannels();
-    const unsigned char* p = image->getData() +
-                             (static_cast<std::size_t>(y) * static_cast<std::size_t>(image->getWidth()) +
-                              static_cast<std::size_t>(x)) * static_cast<std::size_t>(channels);
+    const unsigned char* p =
+        image->getData() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(image->getWidth()) +
+                            static_cast<std::size_t>(x)) *
+                               static_cast<std::size_t>(channels);
     return Color4B(p[0], p[1], p[2], channels == 4 ? p[3] : 255);
 }
 

@@ -54,6 +54,10 @@ struct ViewSpec {
 /// is missing here.
 engine::HeadlessGLView* sharedView(const ViewSpec& spec = ViewSpec());
 
+/// Runs `release` at the end of the program, before the engine caches and the context go: for test
+/// programs that keep GL objects in singletons of their own.
+void beforeContextTearDown(std::function<void()> release);
+
 /// The director on the shared view (context current, design resolution set); skips when EGL is missing.
 /// Each test starts and ends with a reset director.
 class GLTest : public ::testing::Test {
@@ -80,8 +84,8 @@ protected:
 
     /// A scratch folder for this test (made on first use, removed at tear-down), ending with '/'.
     const std::string& scratchFolder();
-    /// A PNG of `width` x `height` in the scratch folder; `colorAt` gets x and y from the top row. Returns its
-    /// absolute path.
+    /// A PNG of `width` x `height` in the scratch folder; `colorAt` gets x and y from the top row. Returns
+    /// its absolute path.
     std::string writePicture(const std::string& name, int width, int height,
                              const std::function<engine::Color4B(int x, int y)>& colorAt);
     std::string writePicture(const std::string& name, int width, int height, engine::Color4B color);

@@ -17,7 +17,8 @@ namespace engine::testing {
 /// An interval action that records what is done to it, into its own lists and an optional shared log.
 class Probe : public ActionInterval {
 public:
-    static Probe* create(float duration, std::vector<std::string>* log = nullptr, std::string name = "probe") {
+    static Probe* create(float duration, std::vector<std::string>* log = nullptr,
+                         std::string name = "probe") {
         auto* probe = new Probe();
         probe->setDuration(duration);
         probe->log_ = log;
@@ -87,7 +88,7 @@ protected:
         for (int i = 0; i < frames; ++i) manager_->update(dt);
     }
 
-    std::vector<std::string> log_;  // outlives the actions, which record into it until TearDown stops them
+    std::vector<std::string> log_; // outlives the actions, which record into it until TearDown stops them
     RefPtr<ActionManager> manager_;
     RefPtr<Node> node_;
     long liveNodes_ = 0;

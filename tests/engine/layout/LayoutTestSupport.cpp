@@ -6,6 +6,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/HeadlessGLView.h"
+#include "support/GLTestSupport.h"
 
 namespace layouttest {
 
@@ -39,12 +40,10 @@ void LayoutTest::frames(int count, float dt) {
 }
 
 bool haveGL() {
-    static RefPtr<GLView> view = [] {
-        RefPtr<GLView> made(HeadlessGLView::create("layout tests", 640, 960));
-        return made;
-    }();
-    if (view && Director::getInstance()->getOpenGLView() != view.get()) Director::getInstance()->setOpenGLView(view);
-    return view;
+    HeadlessGLView* view = gltest::sharedView();
+    if (view && Director::getInstance()->getOpenGLView() != view)
+        Director::getInstance()->setOpenGLView(view);
+    return view != nullptr;
 }
 
 } // namespace layouttest

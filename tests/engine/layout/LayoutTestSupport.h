@@ -24,7 +24,7 @@ protected:
 
     engine::Director* director = engine::Director::getInstance();
     engine::RefPtr<engine::Scene> scene;
-    engine::RecordingAudioBackend* audio = nullptr;  // owned by the audio engine
+    engine::RecordingAudioBackend* audio = nullptr; // owned by the audio engine
 
 private:
     std::string savedRoot_;

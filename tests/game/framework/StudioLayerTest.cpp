@@ -9,16 +9,13 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/RefPtr.h"
-#include "engine/draw/Label.h"
 #include "engine/draw/Sprite.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/TempDir.h"
 #include "engine/platform/UserDefault.h"
-#include "engine/render/GLProgramCache.h"
 #include "engine/render/HeadlessGLView.h"
 #include "engine/render/Image.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -32,6 +29,7 @@
 #include "framework/CMAudioUtil.h"
 #include "framework/CMVisibleRect.h"
 #include "framework/StudioLayer.h"
+#include "support/GLTestSupport.h"
 
 namespace {
 
@@ -39,34 +37,9 @@ using engine::Vec2;
 using TouchType = StudioLayer::TouchType;
 using CheckBoxEvent = StudioLayer::CheckBoxEvent;
 
-// One GL context for the program: the texture and program caches belong to it.
-engine::RefPtr<engine::HeadlessGLView>& viewSlot() {
-    static engine::RefPtr<engine::HeadlessGLView> view;
-    return view;
+engine::HeadlessGLView* sharedView() {
+    return gltest::sharedView();
 }
-
-engine::RefPtr<engine::HeadlessGLView>& sharedView() {
-    if (!viewSlot()) viewSlot() = engine::HeadlessGLView::create("studio layer tests", 640, 960);
-    return viewSlot();
-}
-
-class ViewEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override {
-        if (!viewSlot()) return;
-        engine::Director::getInstance()->reset();
-        engine::Label::purgeCachedFonts();
-        engine::SpriteFrameCache::destroyInstance();
-        engine::TextureCache::destroyInstance();
-        engine::GLProgramCache::destroyInstance();
-        engine::Director::getInstance()->setOpenGLView(nullptr);
-        viewSlot()->end();
-        viewSlot().reset();
-    }
-};
-
-[[maybe_unused]] ::testing::Environment* const kViews =
-    ::testing::AddGlobalTestEnvironment(new ViewEnvironment);
 
 // A screen that records what reaches its two handlers.
 class RecordingScreen : public StudioLayer {
@@ -92,7 +65,7 @@ public:
 class StudioLayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(sharedView()) << "no headless EGL here";
+        ASSERT_NE(sharedView(), nullptr) << "no headless EGL here";
         ASSERT_FALSE(dir_.path().empty());
         engine::FileUtils* files = engine::FileUtils::getInstance();
         savedRoot_ = files->getResourceRoot();
@@ -125,9 +98,9 @@ protected:
     }
 
     void useFrame(float width, float height) {
-        sharedView()->setFrameSize(width, height);
-        sharedView()->makeCurrent();
-        director_->setOpenGLView(sharedView().get());
+        engine::HeadlessGLView* view = sharedView();
+        view->setFrameSize(width, height);
+        director_->setOpenGLView(view);
         CMVisibleRect::setupVisibleRect(640, 960);
     }
     static void setSwitches(bool master, bool voice) {

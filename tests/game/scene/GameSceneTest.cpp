@@ -6,13 +6,9 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/RefPtr.h"
-#include "engine/draw/Label.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
-#include "engine/render/GLProgramCache.h"
 #include "engine/render/HeadlessGLView.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/EventDispatcher.h"
@@ -21,38 +17,18 @@
 #include "framework/LoadingLayerBase.h"
 #include "platform/ads/AdsManager.h"
 #include "scene/SceneController.h"
+#include "support/GLTestSupport.h"
 
 namespace gametest {
 namespace {
 
-engine::RefPtr<engine::HeadlessGLView>& viewSlot() {
-    static engine::RefPtr<engine::HeadlessGLView> view;
-    return view;
-}
-
-// One GL context for the program: llvmpipe contexts are slow to make, and the caches belong to it.
-class Environment : public ::testing::Environment {
-public:
-    void TearDown() override {
-        if (!viewSlot()) return;
-        engine::Director::getInstance()->reset();
-        LoadingLayerBase::purgeAdInstance();
-        engine::Label::purgeCachedFonts();
-        engine::SpriteFrameCache::destroyInstance();
-        engine::TextureCache::destroyInstance();
-        engine::GLProgramCache::destroyInstance();
-        engine::Director::getInstance()->setOpenGLView(nullptr);
-        viewSlot()->end();
-        viewSlot().reset();
-    }
-};
-
-[[maybe_unused]] const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new Environment());
-
 engine::HeadlessGLView* sharedView() {
-    engine::RefPtr<engine::HeadlessGLView>& view = viewSlot();
-    if (!view) view = engine::HeadlessGLView::create("game scene tests", 640, 960);
-    return view.get();
+    static const bool registered = [] {
+        gltest::beforeContextTearDown([] { LoadingLayerBase::purgeAdInstance(); });
+        return true;
+    }();
+    (void)registered;
+    return gltest::sharedView();
 }
 
 void clearAdHooks() {
@@ -96,7 +72,7 @@ void GameSceneTest::SetUp() {
 }
 
 void GameSceneTest::TearDown() {
-    if (!viewSlot()) return;
+    if (sharedView() == nullptr) return;
     engine::Director::getInstance()->reset();
     LoadingLayerBase::purgeAdInstance();
     clearAdHooks();

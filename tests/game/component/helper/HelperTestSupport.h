@@ -10,16 +10,7 @@
 #include "engine/core/RefPtr.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TouchInput.h"
-
-namespace engine {
-class Image;
-class Node;
-class Texture2D;
-
-inline void PrintTo(const Color4B& c, std::ostream* os) {
-    *os << "(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a) << ")";
-}
-} // namespace engine
+#include "support/GLTestSupport.h"
 
 namespace helpertest {
 
@@ -59,20 +50,15 @@ protected:
     void SetUp() override;
 };
 
-/// A nearest-filtered texture: top-left quadrant red, top-right green, bottom-left blue, bottom-right white.
-engine::Texture2D* quadrantTexture(int width, int height);
-/// A nearest-filtered texture of one colour.
-engine::Texture2D* solidTexture(int width, int height, engine::Color4B color);
-/// Pixel (x, y) of an image, y down from the top row.
-engine::Color4B imagePixel(const engine::Image* image, int x, int y);
-bool near(const engine::Color4B& a, const engine::Color4B& b, int tolerance = 3);
-
-const engine::Color4B kRed(255, 0, 0, 255);
-const engine::Color4B kGreen(0, 255, 0, 255);
-const engine::Color4B kBlue(0, 0, 255, 255);
-const engine::Color4B kWhite(255, 255, 255, 255);
-const engine::Color4B kClear(0, 0, 0, 0);
+using gltest::imagePixel;
+using gltest::kBlue;
+using gltest::kClear;
+using gltest::kGreen;
+using gltest::kRed;
+using gltest::kWhite;
+using gltest::near;
+using gltest::quadrantTexture;
+using gltest::solidTexture;
 
 } // namespace helpertest
 
-#define EXPECT_COLOR_NEAR(actual, expected) EXPECT_PRED3(::helpertest::near, actual, expected, 3)
