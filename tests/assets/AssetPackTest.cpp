@@ -1,10 +1,11 @@
-// The generated demo pack against its name list (tools/assetgen/data/app-frame-names.txt) and the rules
+// The generated demo pack against its name lists (tools/assetgen/data/*-names.txt) and the rules
 // the game's loaders hold files to.
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -28,15 +29,27 @@ struct Listed {
     std::string path;
 };
 
+bool endsWith(const std::string& s, const std::string& suffix) {
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// Every "<part>-names.txt" of the data folder: each part of the game lists its own files.
 std::vector<Listed> readNameList() {
     std::vector<Listed> out;
-    std::ifstream in(kData / "app-frame-names.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        const size_t blank = line.find(' ');
-        if (blank == std::string::npos) continue;
-        out.push_back({line.substr(0, blank), line.substr(blank + 1)});
+    std::vector<fs::path> lists;
+    for (const fs::directory_entry& entry : fs::directory_iterator(kData)) {
+        if (endsWith(entry.path().filename().string(), "-names.txt")) lists.push_back(entry.path());
+    }
+    std::sort(lists.begin(), lists.end());
+    for (const fs::path& list : lists) {
+        std::ifstream in(list);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            const size_t blank = line.find(' ');
+            if (blank == std::string::npos) continue;
+            out.push_back({line.substr(0, blank), line.substr(blank + 1)});
+        }
     }
     return out;
 }
@@ -44,10 +57,6 @@ std::vector<Listed> readNameList() {
 std::string readBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-bool endsWith(const std::string& s, const std::string& suffix) {
-    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 struct Picture {
