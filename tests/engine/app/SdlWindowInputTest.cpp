@@ -16,6 +16,7 @@
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/EventListener.h"
 #include "engine/scene/Touch.h"
+#include "support/SdlEvents.h"
 
 using namespace engine;
 
@@ -53,7 +54,6 @@ protected:
         if (!view_) GTEST_SKIP() << "SDL's offscreen video driver cannot open a window here";
         view_->setDesignResolutionSize(640, 960, ResolutionPolicy::NO_BORDER);
         Director::getInstance()->setOpenGLView(view_.get());
-        windowId_ = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 
         listener_ = EventListenerTouchAllAtOnce::create();
@@ -76,61 +76,15 @@ protected:
         if (view_) view_->end();
     }
 
-    void push(SDL_Event event) {
-        SDL_PushEvent(&event);
-        view_->pollEvents();
-    }
-
     void finger(Uint32 type, SDL_TouchID device, SDL_FingerID id, float x, float y) {
-        SDL_Event event{};
-        event.type = type;
-        event.tfinger.touchId = device;
-        event.tfinger.fingerId = id;
-        event.tfinger.x = x / kWindowWidth;
-        event.tfinger.y = y / kWindowHeight;
-        event.tfinger.windowID = windowId_;
-        push(event);
+        sdltest::finger(view_.get(), type, device, id, x, y, kWindowWidth, kWindowHeight);
     }
-
     void button(Uint32 type, int x, int y, Uint8 which = SDL_BUTTON_LEFT, Uint32 mouse = 0) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.button = which;
-        event.button.x = x;
-        event.button.y = y;
-        event.button.which = mouse;
-        event.button.windowID = windowId_;
-        push(event);
+        sdltest::button(view_.get(), type, x, y, which, mouse);
     }
-
-    void motion(int x, int y, Uint32 mouse = 0) {
-        SDL_Event event{};
-        event.type = SDL_MOUSEMOTION;
-        event.motion.x = x;
-        event.motion.y = y;
-        event.motion.which = mouse;
-        event.motion.windowID = windowId_;
-        push(event);
-    }
-
-    void wheel(int x, int y, int steps) {
-        SDL_Event event{};
-        event.type = SDL_MOUSEWHEEL;
-        event.wheel.y = steps;
-        event.wheel.mouseX = x;
-        event.wheel.mouseY = y;
-        event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-        event.wheel.windowID = windowId_;
-        push(event);
-    }
-
-    void windowEvent(SDL_WindowEventID what) {
-        SDL_Event event{};
-        event.type = SDL_WINDOWEVENT;
-        event.window.event = what;
-        event.window.windowID = windowId_;
-        push(event);
-    }
+    void motion(int x, int y, Uint32 mouse = 0) { sdltest::motion(view_.get(), x, y, mouse); }
+    void wheel(int x, int y, int steps) { sdltest::wheel(view_.get(), x, y, steps); }
+    void windowEvent(SDL_WindowEventID what) { sdltest::windowEvent(view_.get(), what); }
 
     std::vector<Seen> take() {
         std::vector<Seen> seen;
@@ -151,7 +105,6 @@ protected:
 
     RefPtr<SdlGLView> view_;
     RefPtr<EventListenerTouchAllAtOnce> listener_;
-    Uint32 windowId_ = 0;
     std::vector<Seen> seen_;
 };
 
