@@ -1,6 +1,7 @@
-// The game in a real X window under Xvfb: it launches into the cover, and the frame read back from the
-// window shows what the headless frame of the same size shows. Skipped where xvfb-run is missing or Xvfb
-// cannot start, unless GAME_REQUIRE_XVFB=1 (CI) makes either a failure.
+// The game in a real X window under Xvfb: it opens in the phone's shape, is resized from outside while it
+// launches, goes on into the cover, and the frame read back from the window shows what the headless frame of
+// the new size shows. Skipped where xvfb-run is missing or Xvfb cannot start, unless GAME_REQUIRE_XVFB=1 (CI)
+// makes either a failure.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -20,8 +21,13 @@ namespace {
 
 // Xvfb's screen; the 1080x1920 phone's window is fitted into 85% of its height: 489x870.
 constexpr const char* kScreen = "1280x1024x24";
-constexpr int kWindowWidth = 489;
-constexpr int kWindowHeight = 870;
+constexpr const char* kPhone = "1080x1920";
+constexpr const char* kOpened = "window 489x870";
+constexpr const char* kTitle = "TAVO0235";
+// Then made landscape: the design area's 960 points fill the height, 1200 points across.
+constexpr int kResizedWidth = 800;
+constexpr int kResizedHeight = 640;
+constexpr const char* kRefitted = "screen 800x640: visible area 1200x960";
 constexpr const char* kShot = "window-cover.png";
 // Side of the squares whose mean colours are compared; the cover's animations move only a few of them.
 constexpr int kBlock = 30;
@@ -106,7 +112,7 @@ double spread(const BlockMeans& means) {
     return std::sqrt(square / static_cast<double>(means.rgb.size()));
 }
 
-TEST(XvfbWindowTest, TheGameInARealWindowShowsTheCover) {
+TEST(XvfbWindowTest, ARealWindowTakesThePhonesShapeFollowsAResizeAndShowsTheCover) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
         if (xvfbRequired()) FAIL() << "xvfb-run is missing (scripts/install-deps installs xvfb)";
         GTEST_SKIP() << "xvfb-run is missing: no real window to test (scripts/install-deps installs xvfb)";
@@ -116,11 +122,16 @@ TEST(XvfbWindowTest, TheGameInARealWindowShowsTheCover) {
     fs::create_directories(out / "window");
     fs::create_directories(out / "headless");
 
-    // SDL is told the X server, whatever else the desktop running the tests offers.
+    // SDL is told the X server, whatever else the desktop running the tests offers. The resizer waits for the
+    // game's window and resizes it during the launch animation.
+    const std::string size = std::to_string(kResizedWidth) + "x" + std::to_string(kResizedHeight);
+    const std::string inX = quoted(RESIZE_PROGRAM) + " " + kTitle + " " + std::to_string(kResizedWidth) + " " +
+                            std::to_string(kResizedHeight) + " & exec env SDL_VIDEODRIVER=x11 " +
+                            gameCommand(out / "window", std::string("--window --size ") + kPhone);
     const fs::path windowLog = out / "window.log";
     const int windowStatus =
-        run("xvfb-run -a -s " + quoted(std::string("-screen 0 ") + kScreen + " -nolisten tcp") +
-                " env SDL_VIDEODRIVER=x11 " + gameCommand(out / "window", "--window --size 1080x1920"),
+        run("xvfb-run -a -s " + quoted(std::string("-screen 0 ") + kScreen + " -nolisten tcp") + " sh -c " +
+                quoted(inX),
             windowLog);
     const std::string log = readText(windowLog);
     // xvfb-run's own errors (no xauth, Xvfb failed to start) come before the game ran.
@@ -129,15 +140,16 @@ TEST(XvfbWindowTest, TheGameInARealWindowShowsTheCover) {
         GTEST_SKIP() << "Xvfb cannot start here:\n" << log;
     }
     ASSERT_EQ(windowStatus, 0) << "the game in the window failed:\n" << log;
+    EXPECT_NE(log.find(kOpened), std::string::npos) << "the window keeps the phone's shape, fitted to the screen";
+    EXPECT_NE(log.find(kRefitted), std::string::npos) << "the resize refits the visible area:\n" << log;
 
     engine::RefPtr<engine::Image> window = engine::adoptRef(new engine::Image());
     ASSERT_TRUE(window->initWithImageFile((out / "window" / kShot).string())) << log;
-    EXPECT_EQ(window->getWidth(), kWindowWidth) << "the window keeps the phone's shape, fitted to the screen";
-    EXPECT_EQ(window->getHeight(), kWindowHeight);
+    EXPECT_EQ(window->getWidth(), kResizedWidth);
+    EXPECT_EQ(window->getHeight(), kResizedHeight);
 
-    // The same tour headless, on a frame as big as the window's.
+    // The same tour headless, on a frame as big as the resized window's.
     const fs::path headlessLog = out / "headless.log";
-    const std::string size = std::to_string(window->getWidth()) + "x" + std::to_string(window->getHeight());
     ASSERT_EQ(run(gameCommand(out / "headless", "--headless --size " + size), headlessLog), 0)
         << readText(headlessLog);
     engine::RefPtr<engine::Image> headless = engine::adoptRef(new engine::Image());

@@ -155,6 +155,7 @@ bool SdlGLView::init(const std::string& title, int width, int height, bool fit) 
     int pixelsWide = 0, pixelsHigh = 0;
     SDL_GL_GetDrawableSize(asWindow(window_), &pixelsWide, &pixelsHigh);
     GLView::setFrameSize(static_cast<float>(pixelsWide), static_cast<float>(pixelsHigh));
+    ENGINE_LOG_INFO(kTag, "window %dx%d, frame %dx%d pixels", width, height, pixelsWide, pixelsHigh);
     return true;
 }
 
