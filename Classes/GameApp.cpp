@@ -14,6 +14,7 @@
 #include "engine/render/GLView.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ScreenRefit.h"
 #include "framework/CMVisibleRect.h"
 #include "framework/LoadingLayer.h"
 #include "platform/ads/AdsManager.h"
@@ -82,6 +83,15 @@ void GameApp::applicationWillEnterForeground() {
     engine::Director::getInstance()->startAnimation();
     engine::AudioEngine::getInstance()->resumeBackgroundMusic();
     AdsManager::getInstance()->showAds(ADS_TYPE_INTERSTITIAL);
+}
+
+void GameApp::applicationScreenSizeChanged(int width, int height) {
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Size before = CMVisibleRect::getRealDesignSize();
+    CMVisibleRect::setupVisibleRect(kDesignWidth, kDesignHeight);
+    const engine::Size after = CMVisibleRect::getRealDesignSize();
+    engine::ui::ScreenRefit::refit(director->getRunningScene(), before, after);
+    ENGINE_LOG_INFO("GameApp", "screen %dx%d: visible area %gx%g", width, height, after.width, after.height);
 }
 
 extern "C" __attribute__((visibility("default"))) void gameNativeEntry() {

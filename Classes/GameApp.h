@@ -18,6 +18,9 @@ public:
     void applicationDidEnterBackground() override;
     /// Restarts the frame loop and the music, then asks for an interstitial.
     void applicationWillEnterForeground() override;
+    /// The desktop window took a new size: the design area is fitted into the new frame again and the
+    /// running screen follows the new visible area.
+    void applicationScreenSizeChanged(int width, int height) override;
 };
 
 /// The native entry the host calls once, before launching: one log line under "main", then the GameApp.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "DemoSticker.h"
+
 #include "engine/action/EaseSine.h"
 #include "engine/action/MoveBy.h"
 #include "engine/action/RepeatForever.h"
@@ -84,16 +86,15 @@ bool DemoLayer::init() {
         addChild(title);
     }
 
-    if (packHas(kLogoPicture)) {
-        if (engine::Sprite* logo = engine::Sprite::create(kLogoPicture)) {
-            logo->setName("demo_logo");
-            logo->setPosition(centreX, origin.y + visible.height * 0.62f);
-            // A slow bob, so a running frame loop shows.
-            auto* up = engine::EaseSineInOut::create(engine::MoveBy::create(1.2f, engine::Vec2(0, 16)));
-            auto* down = engine::EaseSineInOut::create(engine::MoveBy::create(1.2f, engine::Vec2(0, -16)));
-            logo->runAction(engine::RepeatForever::create(engine::Sequence::create(up, down)));
-            addChild(logo);
-        }
+    // The logo is a sticker: drag it, pinch and turn it with two fingers (Ctrl-drag or the wheel).
+    if (DemoSticker* logo = DemoSticker::create(packHas(kLogoPicture) ? kLogoPicture : "")) {
+        logo->setName(kStickerName);
+        logo->setPosition(centreX, origin.y + visible.height * 0.62f);
+        // A slow bob of the picture alone, so a running frame loop shows while the sticker stays put.
+        auto* up = engine::EaseSineInOut::create(engine::MoveBy::create(1.2f, engine::Vec2(0, 16)));
+        auto* down = engine::EaseSineInOut::create(engine::MoveBy::create(1.2f, engine::Vec2(0, -16)));
+        logo->getPicture()->runAction(engine::RepeatForever::create(engine::Sequence::create(up, down)));
+        addChild(logo);
     }
 
     addButton();

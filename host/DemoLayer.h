@@ -14,6 +14,8 @@ namespace host {
 class DemoLayer : public engine::LayerColor {
 public:
     static constexpr const char* kButtonName = "demo_button";
+    /// The logo, a DemoSticker.
+    static constexpr const char* kStickerName = "demo_sticker";
 
     /// A scene holding a new demo layer.
     static engine::Scene* scene();

@@ -110,6 +110,8 @@ const char* HostOptions::usage() {
            "            [--out DIR] [--assets DIR] [--no-java] [--demo]\n"
            "  --headless       no window: an offscreen 640x960 frame (or --size), time stepped per frame\n"
            "  --window         an SDL window (the default when DISPLAY or WAYLAND_DISPLAY is set)\n"
+           "  --size WxH       a phone's screen in pixels: headless the frame; in a window its shape,\n"
+           "                   scaled down to fit the desktop (default 640x960)\n"
            "  --frames N       run N frames, then quit\n"
            "  --seconds S      run S seconds of app time, then quit\n"
            "  --script FILE    play a tour: wait, tap, drag, tap-node, back, pause, resume, shot,\n"

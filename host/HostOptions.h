@@ -10,7 +10,8 @@ struct HostOptions {
     /// Frames to run before quitting, or -1; `seconds` likewise (converted at the frame interval).
     long frames = -1;
     double seconds = -1.0;
-    /// Headless frame size; in a window the window size when `sizeGiven`.
+    /// The screen's size in pixels: headless the frame, in a window its shape (scaled down to fit the
+    /// desktop) when `sizeGiven`.
     int width = 640;
     int height = 960;
     bool sizeGiven = false;

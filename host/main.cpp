@@ -74,7 +74,7 @@ void registerViewFactory(const host::HostOptions& options) {
     } else if (options.sizeGiven) {
         const int width = options.width, height = options.height;
         engine::GLViewFactory::setCreator([width, height](const std::string& title) -> engine::GLView* {
-            return engine::SdlGLView::createWithSize(title, width, height);
+            return engine::SdlGLView::createForScreen(title, width, height);
         });
     } else {
         engine::GLViewFactory::setCreator(

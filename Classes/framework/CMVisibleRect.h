@@ -15,8 +15,8 @@ class Node;
 ///
 /// After `setupVisibleRect` the engine's visible area is the frame divided by the scale: at least the design
 /// size and larger along one axis, with the design area centred in it. Positions are given in design points,
-/// relative to that centred area (`BORDER_NONE`) or to a screen border. State is set once at start-up;
-/// before that every size and the offset are zero and the scale is 1.
+/// relative to that centred area (`BORDER_NONE`) or to a screen border. State is set at start-up, and again
+/// when a desktop window takes a new size; before that every size and the offset are zero and the scale is 1.
 class CMVisibleRect {
 public:
     /// Sets the GL view's design resolution to the frame's size over min(frame / design) with the no-border

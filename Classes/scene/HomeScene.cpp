@@ -19,6 +19,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
+#include "engine/ui/LayoutComponent.h"
 #include "framework/CMAudioUtil.h"
 #include "framework/CMVisibleRect.h"
 #include "framework/PopDialog.h"
@@ -47,6 +48,17 @@ constexpr float kPrivacyMargin = 20.0f;
 
 bool released(engine::ui::Widget::TouchEventType type) {
     return type == engine::ui::Widget::TouchEventType::ENDED;
+}
+
+// Keeps a node placed in its parent's corner there when the screen changes its size (a desktop window).
+void pinToCorner(engine::Node* node, engine::ui::LayoutComponent::HorizontalEdge horizontal,
+                 engine::ui::LayoutComponent::VerticalEdge vertical) {
+    engine::Node* parent = node->getParent();
+    if (parent == nullptr) return;
+    engine::ui::LayoutComponent* pin = engine::ui::LayoutComponent::bindLayoutComponent(node);
+    pin->setHorizontalEdge(horizontal);
+    pin->setVerticalEdge(vertical);
+    pin->captureMargins(parent->getContentSize());
 }
 
 } // namespace
@@ -105,6 +117,8 @@ void HomeScene::addMoreGameButton() {
                         size.height * 0.5f + kMoreGameRaise);
     button->setClickCall([this](VMQMoreGameButton*) { clickedMoreGameButton(); });
     addChild(button, kMoreGameZ);
+    pinToCorner(button, engine::ui::LayoutComponent::HorizontalEdge::RIGHT,
+                engine::ui::LayoutComponent::VerticalEdge::BOTTOM);
 }
 
 void HomeScene::addPlayLayout() {
@@ -166,6 +180,8 @@ void HomeScene::addPrivacyButton() {
         }
     });
     addToUILayer(privacy, 0, 0);
+    pinToCorner(privacy, engine::ui::LayoutComponent::HorizontalEdge::LEFT,
+                engine::ui::LayoutComponent::VerticalEdge::TOP);
 }
 
 void HomeScene::onEnter() {

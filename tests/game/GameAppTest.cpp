@@ -262,6 +262,38 @@ TEST_F(GameAppTest, EveryReturnFromTheBackgroundAsksForAnInterstitial) {
     standins::env()->DeleteGlobalRef(interstitial);
 }
 
+TEST_F(GameAppTest, ANewWindowSizeFitsTheDesignAreaAgainAndTheRunningScreenFollows) {
+    launch();
+    director_->step(kFrame);
+    engine::Scene* running = director_->getRunningScene();
+    ASSERT_NE(running, nullptr);
+    engine::Node* layer = running->getChildren().at(0);
+
+    // 1080x1920 to a 4:3 tablet's 1536x2048 and back: the visible area is 720x960 with the design area
+    // 40 points in from either side, then 640x1137.78 again.
+    struct Case {
+        engine::Size frame;
+        engine::Size visible;
+        engine::Vec2 offset;
+    } cases[] = {
+        {engine::Size(1536, 2048), engine::Size(720, 960), engine::Vec2(40, 0)},
+        {engine::Size(1080, 1920), engine::Size(640, 1137.78f), engine::Vec2(0, 88.89f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame.width);
+        sharedView()->setFrameSize(c.frame.width, c.frame.height);
+        app_.applicationScreenSizeChanged(static_cast<int>(c.frame.width), static_cast<int>(c.frame.height));
+        EXPECT_EQ(CMVisibleRect::getFrameSize(), c.frame);
+        EXPECT_NEAR(CMVisibleRect::getRealDesignSize().width, c.visible.width, 0.01f);
+        EXPECT_NEAR(CMVisibleRect::getRealDesignSize().height, c.visible.height, 0.01f);
+        EXPECT_NEAR(CMVisibleRect::getDesignOffset().x, c.offset.x, 0.01f);
+        EXPECT_NEAR(CMVisibleRect::getDesignOffset().y, c.offset.y, 0.01f);
+        EXPECT_NEAR(director_->getVisibleSize().height, c.visible.height, 0.01f);
+        EXPECT_NEAR(running->getContentSize().width, c.visible.width, 0.01f);
+        EXPECT_NEAR(layer->getContentSize().height, c.visible.height, 0.01f);
+    }
+}
+
 // ---- native entry ----
 
 TEST(GameNativeEntryTest, LogsUnderMainAndMakesTheApplication) {

@@ -15,13 +15,31 @@ namespace engine {
 namespace {
 
 constexpr const char* kTag = "sdlview";
-const Size kDefaultDesign(640, 960);
-constexpr int kMouseFinger = 0;
-
-enum MousePhase { kMouseDown, kMouseMove, kMouseUp };
+const Size kDefaultScreen(640, 960);
 
 SDL_Window* asWindow(void* window) {
     return static_cast<SDL_Window*>(window);
+}
+
+bool ctrlHeld() {
+    return (SDL_GetModState() & KMOD_CTRL) != 0;
+}
+
+// Wheel steps away from the user, whichever way the system scrolls.
+float wheelSteps(const SDL_MouseWheelEvent& wheel) {
+    float steps = wheel.preciseY != 0.0f ? wheel.preciseY : static_cast<float>(wheel.y);
+    return wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -steps : steps;
+}
+
+Vec2 wheelPointer(const SDL_MouseWheelEvent& wheel) {
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+    return Vec2(static_cast<float>(wheel.mouseX), static_cast<float>(wheel.mouseY));
+#else
+    (void)wheel;
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    return Vec2(static_cast<float>(x), static_cast<float>(y));
+#endif
 }
 
 void dispatchBackKey(bool pressed) {
@@ -31,15 +49,25 @@ void dispatchBackKey(bool pressed) {
 
 } // namespace
 
-SdlGLView::SdlGLView() : touchInput_(Director::getInstance()->getEventDispatcher()) {}
+SdlGLView::SdlGLView()
+    : touches_(Director::getInstance()->getEventDispatcher(),
+               [this](float x, float y) { return windowToDesign(*this, windowSize(), x, y); }) {}
 
 SdlGLView* SdlGLView::create(const std::string& title) {
-    return createWithSize(title, 0, 0);
+    return make(title, static_cast<int>(kDefaultScreen.width), static_cast<int>(kDefaultScreen.height), true);
+}
+
+SdlGLView* SdlGLView::createForScreen(const std::string& title, int width, int height) {
+    return make(title, width, height, true);
 }
 
 SdlGLView* SdlGLView::createWithSize(const std::string& title, int width, int height) {
+    return make(title, width, height, false);
+}
+
+SdlGLView* SdlGLView::make(const std::string& title, int width, int height, bool fit) {
     auto* view = new SdlGLView();
-    if (!view->init(title, width, height)) {
+    if (!view->init(title, width, height, fit)) {
         view->release();
         return nullptr;
     }
@@ -51,10 +79,12 @@ SdlGLView::~SdlGLView() {
     end();
 }
 
-Size SdlGLView::fitWindowSize(const Size& design, float displayHeight, float fraction) {
-    if (design.height <= 0.0f || displayHeight <= 0.0f) return design;
-    float scale = std::min(1.0f, displayHeight * fraction / design.height);
-    return Size(std::floor(design.width * scale), std::floor(design.height * scale));
+Size SdlGLView::fitWindowSize(const Size& shape, const Size& display, float fraction) {
+    if (shape.width <= 0.0f || shape.height <= 0.0f) return shape;
+    float scale = 1.0f;
+    if (display.width > 0.0f) scale = std::min(scale, display.width * fraction / shape.width);
+    if (display.height > 0.0f) scale = std::min(scale, display.height * fraction / shape.height);
+    return Size(std::max(1.0f, std::floor(shape.width * scale)), std::max(1.0f, std::floor(shape.height * scale)));
 }
 
 Vec2 SdlGLView::windowToDesign(const GLView& view, const Size& windowSize, float x, float y) {
@@ -70,18 +100,25 @@ Vec2 SdlGLView::windowToDesign(const GLView& view, const Size& windowSize, float
     return Vec2((pixelX - viewport.origin.x) / scaleX, (pixelY - viewport.origin.y) / scaleY);
 }
 
-bool SdlGLView::init(const std::string& title, int width, int height) {
+bool SdlGLView::init(const std::string& title, int width, int height, bool fit) {
     viewName_ = title;
+    // Fingers come as finger events only: a touch must not also arrive as the mouse SDL makes up for it,
+    // nor the mouse as a made-up touch.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         ENGINE_LOG_ERROR(kTag, "SDL video cannot start: %s", SDL_GetError());
         return false;
     }
     videoInitialised_ = true;
 
-    if (width <= 0 || height <= 0) {
-        SDL_Rect display{0, 0, 0, 0};
-        float displayHeight = SDL_GetDisplayBounds(0, &display) == 0 ? static_cast<float>(display.h) : 0.0f;
-        Size fitted = fitWindowSize(kDefaultDesign, displayHeight);
+    if (fit) {
+        // The display is known only now that video runs.
+        SDL_Rect usable{0, 0, 0, 0};
+        Size display;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 || SDL_GetDisplayBounds(0, &usable) == 0)
+            display = Size(static_cast<float>(usable.w), static_cast<float>(usable.h));
+        Size fitted = fitWindowSize(Size(static_cast<float>(width), static_cast<float>(height)), display);
         width = static_cast<int>(fitted.width);
         height = static_cast<int>(fitted.height);
     }
@@ -118,6 +155,7 @@ bool SdlGLView::init(const std::string& title, int width, int height) {
     int pixelsWide = 0, pixelsHigh = 0;
     SDL_GL_GetDrawableSize(asWindow(window_), &pixelsWide, &pixelsHigh);
     GLView::setFrameSize(static_cast<float>(pixelsWide), static_cast<float>(pixelsHigh));
+    ENGINE_LOG_INFO(kTag, "window %dx%d, frame %dx%d pixels", width, height, pixelsWide, pixelsHigh);
     return true;
 }
 
@@ -139,7 +177,7 @@ void SdlGLView::swapBuffers() {
 }
 
 void SdlGLView::end() {
-    touchInput_.cancelAll();
+    touches_.cancelAll();
     if (context_ != nullptr) {
         SDL_GL_DeleteContext(context_);
         context_ = nullptr;
@@ -164,36 +202,69 @@ void SdlGLView::pollEvents() {
     if (!isOpenGLReady()) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-            case SDL_QUIT:
-                Director::getInstance()->end();
-                break;
-            case SDL_WINDOWEVENT:
-                handleWindowEvent(event.window.event);
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT)
-                    handleMouse(kMouseDown, event.button.x, event.button.y);
-                break;
-            case SDL_MOUSEMOTION:
-                if (mouseDown_) handleMouse(kMouseMove, event.motion.x, event.motion.y);
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT)
-                    handleMouse(kMouseUp, event.button.x, event.button.y);
-                break;
-            case SDL_KEYDOWN:
-            case SDL_KEYUP:
-                if ((event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) &&
-                    event.key.repeat == 0) {
-                    dispatchBackKey(event.type == SDL_KEYDOWN);
-                }
-                break;
-            default:
-                break;
-        }
+        handleEvent(&event);
         // A handler may have closed the window.
         if (!isOpenGLReady()) return;
+    }
+}
+
+void SdlGLView::handleEvent(const void* raw) {
+    const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
+    const Size window = windowSize();
+    switch (event.type) {
+        case SDL_QUIT:
+            Director::getInstance()->end();
+            break;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(event.window.event);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const SDL_TouchFingerEvent& finger = event.tfinger;
+            if (finger.touchId == SDL_MOUSE_TOUCHID) break; // the mouse, made up as a touch
+            // Finger points are fractions of the window.
+            const float x = finger.x * window.width, y = finger.y * window.height;
+            if (event.type == SDL_FINGERDOWN) {
+                touches_.fingerDown(finger.touchId, finger.fingerId, x, y);
+            } else if (event.type == SDL_FINGERMOTION) {
+                touches_.fingerMoved(finger.touchId, finger.fingerId, x, y);
+            } else {
+                touches_.fingerUp(finger.touchId, finger.fingerId, x, y);
+            }
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const SDL_MouseButtonEvent& button = event.button;
+            if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) break;
+            const float x = static_cast<float>(button.x), y = static_cast<float>(button.y);
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                touches_.mouseDown(x, y, ctrlHeld());
+            } else {
+                touches_.mouseUp(x, y);
+            }
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                touches_.mouseMoved(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            break;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            const Vec2 at = wheelPointer(event.wheel);
+            touches_.wheel(at.x, at.y, wheelSteps(event.wheel));
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if ((event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) &&
+                event.key.repeat == 0) {
+                dispatchBackKey(event.type == SDL_KEYDOWN);
+            }
+            break;
+        default:
+            break;
     }
 }
 
@@ -210,41 +281,28 @@ void SdlGLView::handleWindowEvent(uint8_t event) {
         case SDL_WINDOWEVENT_RESTORED:
             enterForeground();
             break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: {
-            int pixelsWide = 0, pixelsHigh = 0;
-            SDL_GL_GetDrawableSize(asWindow(window_), &pixelsWide, &pixelsHigh);
-            GLView::setFrameSize(static_cast<float>(pixelsWide), static_cast<float>(pixelsHigh));
-            applyViewport();
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            refreshFrameSize();
             break;
-        }
         default:
             break;
     }
 }
 
-void SdlGLView::handleMouse(int phase, int x, int y) {
-    const int ids[] = {kMouseFinger};
-    const Vec2 points[] = {windowToDesign(*this, windowSize(), static_cast<float>(x), static_cast<float>(y))};
-    switch (phase) {
-        case kMouseDown:
-            mouseDown_ = true;
-            touchInput_.touchesBegan(1, ids, points);
-            break;
-        case kMouseMove:
-            touchInput_.touchesMoved(1, ids, points);
-            break;
-        default:
-            mouseDown_ = false;
-            touchInput_.touchesEnded(1, ids, points);
-            break;
-    }
+void SdlGLView::refreshFrameSize() {
+    int pixelsWide = 0, pixelsHigh = 0;
+    SDL_GL_GetDrawableSize(asWindow(window_), &pixelsWide, &pixelsHigh);
+    const Size frame(static_cast<float>(pixelsWide), static_cast<float>(pixelsHigh));
+    if (pixelsWide <= 0 || pixelsHigh <= 0 || frame == frameSize_) return;
+    GLView::setFrameSize(frame.width, frame.height);
+    applyViewport();
+    if (Application* app = Application::getInstance()) app->applicationScreenSizeChanged(pixelsWide, pixelsHigh);
 }
 
 void SdlGLView::enterBackground() {
     if (inBackground_) return;
     inBackground_ = true;
-    mouseDown_ = false;
-    touchInput_.cancelAll();
+    touches_.cancelAll();
     if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
 }
 

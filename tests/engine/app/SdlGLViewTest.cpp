@@ -1,4 +1,4 @@
-// The desktop view's arithmetic; opening a window needs a display and is left to the host.
+// The desktop view's arithmetic: the window's size and where a window point lands in the design.
 #include <gtest/gtest.h>
 
 #include "engine/app/SdlGLView.h"
@@ -20,21 +20,24 @@ public:
 
 } // namespace
 
-TEST(SdlGLViewTest, DefaultWindowFitsEightyFivePercentOfTheDisplayHeight) {
+TEST(SdlGLViewTest, WindowKeepsTheScreensShapeWithinEightyFivePercentOfTheDisplay) {
     struct Case {
-        float displayHeight;
+        const char* what;
+        Size screen;
+        Size display;
         Size window;
     } cases[] = {
-        {2160, Size(640, 960)}, // room enough: not enlarged
-        {1080, Size(612, 918)}, // 918 = 0.85 * 1080
-        {768, Size(435, 652)},  // 652.8 rounded down, width keeps the 2:3 shape
-        {0, Size(640, 960)},    // no display answer: the design size
+        {"room enough: not enlarged", Size(640, 960), Size(3840, 2160), Size(640, 960)},
+        {"height limits", Size(640, 960), Size(1920, 1080), Size(612, 918)}, // 918 = 0.85 * 1080
+        {"rounded down, 2:3 kept", Size(640, 960), Size(1366, 768), Size(435, 652)},
+        {"a phone on a small desktop", Size(1080, 1920), Size(1280, 1024), Size(489, 870)},
+        {"width limits", Size(2000, 1000), Size(1920, 1080), Size(1632, 816)},
+        {"no display answer: the screen size", Size(1080, 1920), Size(0, 0), Size(1080, 1920)},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.displayHeight);
-        Size window = SdlGLView::fitWindowSize(Size(640, 960), c.displayHeight);
+        SCOPED_TRACE(c.what);
+        Size window = SdlGLView::fitWindowSize(c.screen, c.display);
         EXPECT_EQ(window, c.window);
-        EXPECT_LE(window.height, c.displayHeight > 0 ? c.displayHeight * SdlGLView::kScreenFraction : 960.0f);
     }
 }
 

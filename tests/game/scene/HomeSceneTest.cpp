@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ScreenRefit.h"
 #include "framework/PopDialog.h"
 #include "game/scene/CoverFixture.h"
 #include "scene/HomeScene.h"
@@ -150,6 +151,20 @@ TEST_F(HomeSceneTest, RateAsksThroughTheRatePromptAndPrivacyOpensThePolicyPage) 
               engine::Vec2(20.0f, visible.height - 20.0f));
     tapNode(privacy);
     EXPECT_EQ(opened, (std::vector<std::vector<std::string>>{{"xdg-open", AppConfig::kPrivacyPolicyUrl}}));
+}
+
+TEST_F(HomeSceneTest, ThePrivacyButtonKeepsToItsCornerWhenTheWindowChangesShape) {
+    writePicture(HomeScene::kPrivacyPicture, 220, 64);
+    start(HomeScene::scene());
+    runFor(0.1f);
+    engine::Node* privacy = findVisible(HomeScene::kPrivacyButtonName);
+    ASSERT_NE(privacy, nullptr);
+
+    const engine::Size before = engine::Director::getInstance()->getVisibleSize();
+    const engine::Size after(before.width + 160.0f, before.height + 200.0f);
+    engine::ui::ScreenRefit::refit(running(), before, after);
+    EXPECT_EQ(privacy->convertToWorldSpace(engine::Vec2(0.0f, privacy->getContentSize().height)),
+              engine::Vec2(20.0f, after.height - 20.0f));
 }
 
 } // namespace

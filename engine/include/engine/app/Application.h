@@ -43,6 +43,12 @@ public:
     /// The app lost the screen (paused, minimised, focus gone); frames stop until it comes back.
     virtual void applicationDidEnterBackground() {}
     virtual void applicationWillEnterForeground() {}
+    /// The window's frame became `width` x `height` pixels (resized or maximised). The view already has the
+    /// new frame and has fitted its current design resolution into it; refit the screen here. Default: none.
+    virtual void applicationScreenSizeChanged(int width, int height) {
+        (void)width;
+        (void)height;
+    }
 
     /// Hands `url` to the system's opener. On the desktop only http:// and https:// addresses are opened
     /// (through xdg-open, no shell); anything else is refused with one log line. True when handed over.
