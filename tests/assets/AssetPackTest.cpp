@@ -1,10 +1,11 @@
-// The generated demo pack against its name list (tools/assetgen/data/app-frame-names.txt) and the rules
+// The generated demo pack against its name lists (tools/assetgen/data/*-names.txt) and the rules
 // the game's loaders hold files to.
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -28,15 +29,24 @@ struct Listed {
     std::string path;
 };
 
+// Every "<part>-names.txt" list of the data folder: each part of the game names its own files.
 std::vector<Listed> readNameList() {
+    std::vector<fs::path> lists;
+    for (const fs::directory_entry& entry : fs::directory_iterator(kData)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > 10 && name.compare(name.size() - 10, 10, "-names.txt") == 0) lists.push_back(entry.path());
+    }
+    std::sort(lists.begin(), lists.end());
     std::vector<Listed> out;
-    std::ifstream in(kData / "app-frame-names.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        const size_t blank = line.find(' ');
-        if (blank == std::string::npos) continue;
-        out.push_back({line.substr(0, blank), line.substr(blank + 1)});
+    for (const fs::path& list : lists) {
+        std::ifstream in(list);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            const size_t blank = line.find(' ');
+            if (blank == std::string::npos) continue;
+            out.push_back({line.substr(0, blank), line.substr(blank + 1)});
+        }
     }
     return out;
 }
