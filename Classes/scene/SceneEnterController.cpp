@@ -15,7 +15,7 @@
 #include "scene/LoadingScene.h"
 #include "scene/MapScene.h"
 #include "scene/PhotoScene.h"
-#include "scene/TailorScene.h"
+#include "tailor/TailorScene.h"
 
 namespace {
 

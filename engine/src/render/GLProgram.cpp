@@ -217,4 +217,45 @@ void GLProgram::setUniformLocationWithMatrix4fv(int location, const float* matri
     glUniformMatrix4fv(location, static_cast<GLsizei>(count), GL_FALSE, matrices);
 }
 
+void GLProgram::setUniformLocationWithFloats(int location, int components, const float* values,
+                                             unsigned int count) const {
+    const auto n = static_cast<GLsizei>(count);
+    switch (components) {
+        case 1: glUniform1fv(location, n, values); break;
+        case 2: glUniform2fv(location, n, values); break;
+        case 3: glUniform3fv(location, n, values); break;
+        case 4: glUniform4fv(location, n, values); break;
+        default: break;
+    }
+}
+
+void GLProgram::setUniformLocationWithInts(int location, int components, const int* values,
+                                           unsigned int count) const {
+    const auto n = static_cast<GLsizei>(count);
+    switch (components) {
+        case 1: glUniform1iv(location, n, values); break;
+        case 2: glUniform2iv(location, n, values); break;
+        case 3: glUniform3iv(location, n, values); break;
+        case 4: glUniform4iv(location, n, values); break;
+        default: break;
+    }
+}
+
+void GLProgram::setUniformLocationWithMatrices(int location, int side, const float* values,
+                                               unsigned int count) const {
+    const auto n = static_cast<GLsizei>(count);
+    switch (side) {
+        case 2: glUniformMatrix2fv(location, n, GL_FALSE, values); break;
+        case 3: glUniformMatrix3fv(location, n, GL_FALSE, values); break;
+        case 4: glUniformMatrix4fv(location, n, GL_FALSE, values); break;
+        default: break;
+    }
+}
+
+bool GLProgram::getUniformFloats(int location, float* out) const {
+    if (location < 0 || program_ == 0) return false;
+    glGetUniformfv(program_, location, out);
+    return true;
+}
+
 } // namespace engine

@@ -313,8 +313,9 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
 }
 
 void Node::detachChild(Node* child, long index, bool cleanup) {
-    // Hooks may remove or add siblings, or drop the last outside reference to either node.
-    RefPtr<Node> keepSelf(this);
+    // Hooks may remove or add siblings, or drop the last outside reference to either node (a node being
+    // destroyed has no reference left to hold).
+    RefPtr<Node> keepSelf(getReferenceCount() > 0 ? this : nullptr);
     RefPtr<Node> keepChild(child);
     if (running_ && child->running_) {
         child->onExitTransitionDidStart();
@@ -334,7 +335,9 @@ void Node::detachChild(Node* child, long index, bool cleanup) {
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     if (children_.empty()) return;
-    RefPtr<Node> keepSelf(this);
+    // A hook may drop the last reference to this node; hold one meanwhile. A node already being destroyed
+    // (a destructor removing its children first) has none left to hold.
+    RefPtr<Node> keepSelf(getReferenceCount() > 0 ? this : nullptr);
     Vector<Node*> snapshot(children_);
     for (Node* child : snapshot) {
         if (child->parent_ != this) continue;

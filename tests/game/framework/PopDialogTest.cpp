@@ -22,7 +22,7 @@
 #include "scene/MapScene.h"
 #include "scene/PlaceholderButton.h"
 #include "scene/SceneEnterController.h"
-#include "scene/TailorScene.h"
+#include "scene/BagScene.h"
 
 namespace {
 
@@ -188,7 +188,7 @@ TEST_F(PopDialogTest, TouchesOnTheDimmedAreaNeverReachTheSceneBeneath) {
 }
 
 TEST_F(PopDialogTest, TheBackKeyPassesThroughToTheScreenWhoseRequestIsThenDropped) {
-    start(TailorScene::scene());
+    start(BagScene::scene());
     pressBack();
     PopDialog* open = PopDialog::getOpenDialog();
     ASSERT_NE(open, nullptr) << "the activity asks whether to leave for the map";
@@ -282,18 +282,18 @@ TEST_F(PopDialogTest, AMissingLayoutShowsNothingAndBlocksNothing) {
 }
 
 TEST_F(PopDialogTest, AConfirmedChangeLeavesNoPopupAndADeclinedOneChangesNothing) {
-    start(TailorScene::scene());
+    start(BagScene::scene());
     GameData::getInstance()->setRateUsTime(4);
     SceneEnterController* enter = SingleTon<SceneEnterController>::getInstance();
 
     enter->dialogEnterMapScene(nullptr);
     runFor(3.0f);
-    EXPECT_TRUE(runningIs<TailorScene>()) << "nothing changes until the player agrees";
+    EXPECT_TRUE(runningIs<BagScene>()) << "nothing changes until the player agrees";
     tapNode(dialogPart("btn_no"));
     frame();
     EXPECT_EQ(PopDialog::getOpenDialog(), nullptr);
     runFor(3.0f);
-    EXPECT_TRUE(runningIs<TailorScene>());
+    EXPECT_TRUE(runningIs<BagScene>());
 
     enter->dialogEnterHomeScene(nullptr);
     tapNode(dialogPart("btn_yes"));

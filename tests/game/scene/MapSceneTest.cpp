@@ -18,7 +18,7 @@
 #include "scene/LoadingScene.h"
 #include "scene/MapScene.h"
 #include "scene/ScrollViewEx.h"
-#include "scene/TailorScene.h"
+#include "tailor/TailorScene.h"
 
 namespace {
 

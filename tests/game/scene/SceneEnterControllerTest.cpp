@@ -12,7 +12,7 @@
 #include "scene/PhotoScene.h"
 #include "scene/SceneController.h"
 #include "scene/SceneEnterController.h"
-#include "scene/TailorScene.h"
+#include "tailor/TailorScene.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ TEST_F(SceneEnterControllerTest, TheGuideSceneChangesNothing) {
 }
 
 TEST_F(SceneEnterControllerTest, AnActivitysBackButtonLeadsToTheMapUncounted) {
-    start(TailorScene::scene());
+    start(BagScene::scene());
     GameData::getInstance()->setRateUsTime(1);
     tapNode(findVisible("btn_back"));
     ASSERT_TRUE(runUntil([this] { return runningIs<LoadingScene>(); }, 1.5f));

@@ -10,6 +10,8 @@ namespace assetgen {
 struct ArtContext {
     const Font& font;
     std::filesystem::path dataDir;
+    /// The font file itself, for the pack's own copy of the label font.
+    std::filesystem::path fontFile;
 };
 
 }  // namespace assetgen

@@ -15,10 +15,13 @@ void addPopupArt(Manifest& manifest, const ArtContext& context);      // questio
 void addMiscArt(Manifest& manifest, const ArtContext& context);       // loading, cross-promotion, particles
 void addTables(Manifest& manifest, const ArtContext& context);        // Reward.csv
 void addWidgetArt(Manifest& manifest, const ArtContext& context);     // lock badges, item borders, sparkle
+void addTailorArt(Manifest& manifest, const ArtContext& context);     // the sewing room and its steps
 
 /// The characters standing as their pages assemble them, to look at while editing (not in the pack).
 void addCharacterPreviews(Manifest& manifest, const ArtContext& context);
 /// The map with its pieces, the characters and the tap areas laid over it, to check the layout.
 void addMapPreview(Manifest& manifest, const ArtContext& context);
+/// The workshop's model with the measuring lines, and wearing each garment where the game puts it.
+void addTailorPreviews(Manifest& manifest, const ArtContext& context);
 
 }  // namespace assetgen

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ArtKit.h"
+#include "FabricPrint.h"
 #include "Families.h"
 #include "Rng.h"
 
@@ -103,50 +104,6 @@ Canvas drawSparkle() {
     return c;
 }
 
-// Fabric swatch n: each with its own print.
-Canvas drawCloth(int n) {
-    const Color bases[] = {rgb(0xf48fb1), rgb(0x81d4fa), rgb(0xfff59d), rgb(0xa5d6a7), rgb(0xce93d8), rgb(0xffcc80)};
-    const Color base = bases[(n - 1) % 6];
-    const Color ink = shade(base, -0.35f);
-    Canvas c(128, 128, base);
-    switch ((n - 1) % 6) {
-        case 0:
-            for (float y = 8; y < 128; y += 24)
-                for (float x = 8 + (static_cast<int>(y) / 24 % 2) * 12.0f; x < 128; x += 24) c.fillCircle(x, y, 5, kWhite);
-            break;
-        case 1:
-            for (float x = -128; x < 128; x += 22) c.fill(shapes::positive({{x, 128}, {x + 10, 128}, {x + 138, 0}, {x + 128, 0}}), kWhite);
-            break;
-        case 2:
-            for (float v = 0; v < 128; v += 32) {
-                c.fillRect(v, 0, 12, 128, withAlpha(ink, 0.45f));
-                c.fillRect(0, v, 128, 12, withAlpha(ink, 0.45f));
-            }
-            break;
-        case 3:
-            for (float y = 20; y < 128; y += 40)
-                for (float x = 20; x < 128; x += 40) kit::heart(c, x, y, 22, rgb(0xffffff));
-            break;
-        case 4:
-            for (float y = 16; y < 128; y += 32)
-                for (float x = 16; x < 128; x += 32) c.fill(shapes::star(x, y, 11, 5, 5), rgb(0xfff59d));
-            break;
-        default:
-            for (float y = 20; y < 128; y += 44) {
-                for (float x = 20; x < 128; x += 44) {
-                    for (int p = 0; p < 5; ++p) {
-                        const float a = static_cast<float>(p) * 2 * kPi / 5;
-                        c.fillCircle(x + std::cos(a) * 8, y + std::sin(a) * 8, 6, kWhite);
-                    }
-                    c.fillCircle(x, y, 5, ink);
-                }
-            }
-            break;
-    }
-    c.strokeRect(3, 3, 122, 122, 4, withAlpha(ink, 0.6f));
-    return c;
-}
-
 }  // namespace
 
 void addMiscArt(Manifest& m, const ArtContext& ctx) {
@@ -164,7 +121,7 @@ void addMiscArt(Manifest& m, const ArtContext& ctx) {
 
     m.addPicture("particle/map_enter4.png", drawSparkle);
     for (int n = 1; n <= 6; ++n) {
-        m.addPicture("studio/animation/TailorBasket/replace/cloth_" + std::to_string(n) + ".png", [n] { return drawCloth(n); });
+        m.addPicture("studio/animation/TailorBasket/replace/cloth_" + std::to_string(n) + ".png", [n] { return drawFabric(n, 128, 128); });
     }
 }
 

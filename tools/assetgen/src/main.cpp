@@ -55,11 +55,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "assetgen: cannot load the font %s\n", fontFile.c_str());
         return 1;
     }
-    const assetgen::ArtContext context{font, dataDir};
+    const assetgen::ArtContext context{font, dataDir, fontFile};
     assetgen::Manifest manifest;
     if (previews) {
         assetgen::addCharacterPreviews(manifest, context);
         assetgen::addMapPreview(manifest, context);
+        assetgen::addTailorPreviews(manifest, context);
         return manifest.writeAll(outDir) == 0 ? 0 : 1;
     }
     assetgen::addLaunchArt(manifest, context);
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     assetgen::addMiscArt(manifest, context);
     assetgen::addTables(manifest, context);
     assetgen::addWidgetArt(manifest, context);
+    assetgen::addTailorArt(manifest, context);
 
     if (list) {
         for (const auto& entry : manifest.entries()) std::printf("%s\n", entry.path.c_str());

@@ -56,6 +56,15 @@ public:
     void setUniformLocationWith3f(int location, float x, float y, float z) const;
     void setUniformLocationWith4f(int location, float x, float y, float z, float w) const;
     void setUniformLocationWithMatrix4fv(int location, const float* matrices, unsigned int count = 1) const;
+    /// `count` vectors of `components` (1 to 4) floats; another component count writes nothing.
+    void setUniformLocationWithFloats(int location, int components, const float* values,
+                                      unsigned int count = 1) const;
+    /// `count` vectors of `components` (1 to 4) ints; another component count writes nothing.
+    void setUniformLocationWithInts(int location, int components, const int* values, unsigned int count = 1) const;
+    /// `count` square matrices of `side` (2, 3 or 4) columns, not transposed; another side writes nothing.
+    void setUniformLocationWithMatrices(int location, int side, const float* values, unsigned int count = 1) const;
+    /// Reads the current value of the uniform at `location` into `out` (room for 16 floats); false for -1.
+    bool getUniformFloats(int location, float* out) const;
 
     /// The GL program name; 0 until linked.
     unsigned int getProgram() const { return program_; }

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+
+/// Logs every pending GL error as "OpenGL error 0x%04X in <file> <function> <line>" under tag "gl".
+/// Returns true when there was none. For code outside render/, which does not include the GL headers.
+bool checkGLError(const char* file, const char* function, int line);
+
+} // namespace engine
+
+#define GL_CHECK() ::engine::checkGLError(__FILE__, __func__, __LINE__)
