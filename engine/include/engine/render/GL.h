@@ -4,15 +4,11 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
-namespace engine {
+#include "engine/render/GLError.h"
 
-/// Logs every pending GL error as "OpenGL error 0x%04X in <file> <function> <line>" under tag "gl".
-/// Returns true when there was none.
-bool checkGLError(const char* file, const char* function, int line);
+namespace engine {
 
 /// True when the current context lists `name` among its extensions.
 bool hasGLExtension(const char* name);
 
 } // namespace engine
-
-#define GL_CHECK() ::engine::checkGLError(__FILE__, __func__, __LINE__)
