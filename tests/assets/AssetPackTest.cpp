@@ -1,4 +1,4 @@
-// The generated demo pack against its name list (tools/assetgen/data/app-frame-names.txt) and the rules
+// The generated demo pack against its name lists (tools/assetgen/data/*-names.txt, listed below) and the rules
 // the game's loaders hold files to.
 #include <gtest/gtest.h>
 #include <stb_image.h>
@@ -28,15 +28,21 @@ struct Listed {
     std::string path;
 };
 
+// One list per part of the game that names files.
+const char* const kNameLists[] = {"app-frame-names.txt", "scribble-names.txt"};
+
 std::vector<Listed> readNameList() {
     std::vector<Listed> out;
-    std::ifstream in(kData / "app-frame-names.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        const size_t blank = line.find(' ');
-        if (blank == std::string::npos) continue;
-        out.push_back({line.substr(0, blank), line.substr(blank + 1)});
+    for (const char* list : kNameLists) {
+        std::ifstream in(kData / list);
+        EXPECT_TRUE(in) << "cannot read " << list;
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            const size_t blank = line.find(' ');
+            if (blank == std::string::npos) continue;
+            out.push_back({line.substr(0, blank), line.substr(blank + 1)});
+        }
     }
     return out;
 }
@@ -199,6 +205,24 @@ TEST(AssetPack, MoreGameMaskIsClearInItsCornersOnly) {
     const int w = mask.width, h = mask.height;
     for (const auto& [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}}) EXPECT_EQ(mask.alpha(x, y), 0u);
     for (const auto& [x, y] : {std::pair{w / 2, h / 2}, {w / 2, 1}, {1, h / 2}}) EXPECT_EQ(mask.alpha(x, y), 255u);
+}
+
+// Brushes are masks: opaque where they stamp, clear in their corners. The signature pen keeps a line about 11
+// points wide above the card's alpha test of one half.
+TEST(AssetPack, BrushesAreRoundMasks) {
+    for (const char* name : {"content/pen/del_empty_brush.png", "content/pen/solid_8_feather.png",
+                             "content/brush/bath_brush.png"}) {
+        SCOPED_TRACE(name);
+        Picture brush;
+        ASSERT_TRUE(decode(kPack / name, brush));
+        const int w = brush.width, h = brush.height;
+        EXPECT_EQ(brush.alpha(w / 2, h / 2), 255u);
+        for (const auto& [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}}) EXPECT_EQ(brush.alpha(x, y), 0u);
+    }
+    Picture pen;
+    ASSERT_TRUE(decode(kPack / "content/pen/solid_8_feather.png", pen));
+    EXPECT_GT(pen.alpha(8 + 4, 8), 128u);
+    EXPECT_LE(pen.alpha(8 + 7, 8), 128u);
 }
 
 // Each character page holds a drawing in every box of data/character-atlas.txt and nothing outside

@@ -14,6 +14,7 @@ void addButtonArt(Manifest& manifest, const ArtContext& context);     // corner 
 void addPopupArt(Manifest& manifest, const ArtContext& context);      // question box and rate prompt
 void addMiscArt(Manifest& manifest, const ArtContext& context);       // loading, cross-promotion, particles
 void addTables(Manifest& manifest, const ArtContext& context);        // Reward.csv
+void addBrushArt(Manifest& manifest, const ArtContext& context);     // painting brushes
 
 /// The characters standing as their pages assemble them, to look at while editing (not in the pack).
 void addCharacterPreviews(Manifest& manifest, const ArtContext& context);

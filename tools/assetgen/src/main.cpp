@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
     assetgen::addPopupArt(manifest, context);
     assetgen::addMiscArt(manifest, context);
     assetgen::addTables(manifest, context);
+    assetgen::addBrushArt(manifest, context);
 
     if (list) {
         for (const auto& entry : manifest.entries()) std::printf("%s\n", entry.path.c_str());
