@@ -118,6 +118,16 @@ void Scribble::setTarget(Sprite* target) {
     setTargetTexture(target_.get());
 }
 
+void Scribble::setPictureTarget(Sprite* target) {
+    Scribble::setTarget(target);
+    if (target) setUniformInt("v_taret_type_color", 0);
+}
+
+void Scribble::setFlatTarget(const Color4F& color) {
+    setUniformVec4("v_color_target", color);
+    setUniformInt("v_taret_type_color", 1);
+}
+
 void Scribble::setTargetSolid(bool solid, float rate) {
     setUniformInt("v_solid_brush", solid ? 1 : 0);
     setUniformFloat("v_solid_rate", rate);

@@ -109,6 +109,9 @@ protected:
     /// Replaces `held` with `candidate` unless it shows the same texture; true when it was replaced.
     static bool replaceUnlessSameTexture(engine::RefPtr<engine::Sprite>& held, engine::Sprite* candidate,
                                          const char* what);
+    // For the variants that paint either a target picture or a flat colour ("v_taret_type_color" 0 or 1).
+    void setPictureTarget(engine::Sprite* target);
+    void setFlatTarget(const engine::Color4F& color);
     /// A reference sprite was set: a later stamp without one is reported again.
     void referenceChanged() { missingReferenceLogged_ = false; }
 

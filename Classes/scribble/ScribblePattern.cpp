@@ -30,14 +30,8 @@ void ScribblePattern::setTolerance(int tolerance) {
     setUniformFloat("f_tolerance", static_cast<float>(tolerance / 255.0));
 }
 
-void ScribblePattern::setTarget(Sprite* target) {
-    Scribble::setTarget(target);
-    if (target) setUniformInt("v_taret_type_color", 0);
-}
+void ScribblePattern::setTarget(Sprite* target) { setPictureTarget(target); }
 
-void ScribblePattern::setTarget(const Color4F& color) {
-    setUniformVec4("v_color_target", color);
-    setUniformInt("v_taret_type_color", 1);
-}
+void ScribblePattern::setTarget(const Color4F& color) { setFlatTarget(color); }
 
 void ScribblePattern::setPatternColor(const Color4F& color) { setUniformVec4("v_pattern_color", color); }

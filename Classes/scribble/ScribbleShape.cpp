@@ -21,12 +21,6 @@ void ScribbleShape::setShapeTexture(Sprite* shape) {
     setUniformTexture("s_texture_shape", shape->getTexture());
 }
 
-void ScribbleShape::setTarget(Sprite* target) {
-    Scribble::setTarget(target);
-    if (target) setUniformInt("v_taret_type_color", 0);
-}
+void ScribbleShape::setTarget(Sprite* target) { setPictureTarget(target); }
 
-void ScribbleShape::setTarget(const Color4F& color) {
-    setUniformVec4("v_color_target", color);
-    setUniformInt("v_taret_type_color", 1);
-}
+void ScribbleShape::setTarget(const Color4F& color) { setFlatTarget(color); }

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "DrawTestSupport.h"
+#include "engine/action/FadeTo.h"
 #include "engine/core/RefPtr.h"
 #include "engine/draw/RenderTexture.h"
 #include "engine/draw/Sprite.h"
 #include "engine/render/CustomCommand.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 using namespace engine;
 using namespace drawtest;
@@ -90,6 +93,26 @@ TEST_F(RenderTextureCommandTest, AZeroZeroBlendIsAppliedAfterAnyOtherBlend) {
     RefPtr<Image> image(target->newImage());
     EXPECT_COLOR_NEAR(imagePixel(image, 4, 8), Color4B(0, 0, 128, 128));
     EXPECT_COLOR_NEAR(imagePixel(image, 12, 8), kClear);
+}
+
+// Its picture is drawn by the render texture, not as a child, yet acts with it on stage.
+TEST_F(RenderTextureCommandTest, ActionsOnThePictureRunWhileTheRenderTextureIsOnStage) {
+    Director* director = Director::getInstance();
+    Scene* scene = Scene::create();
+    director->runWithScene(scene);
+    director->step(0.0f);
+    RefPtr<RenderTexture> target(RenderTexture::create(8, 8));
+    Sprite* picture = target->getSprite();
+    picture->runAction(FadeTo::create(1.0f, 0));
+    director->step(0.5f);
+    EXPECT_EQ(picture->getOpacity(), 255) << "off stage: paused";
+    scene->addChild(target.get());
+    EXPECT_TRUE(picture->isRunning());
+    director->step(0.5f);
+    EXPECT_NEAR(picture->getOpacity(), 128, 2);
+    target->removeFromParentAndCleanup(true);
+    EXPECT_FALSE(picture->isRunning());
+    EXPECT_EQ(picture->getNumberOfRunningActions(), 0u) << "cleaned up with it";
 }
 
 } // namespace
