@@ -210,6 +210,24 @@ TEST(AssetPack, MoreGameMaskIsClearInItsCornersOnly) {
     for (const auto& [x, y] : {std::pair{w / 2, h / 2}, {w / 2, 1}, {1, h / 2}}) EXPECT_EQ(mask.alpha(x, y), 255u);
 }
 
+// Brushes are masks: opaque where they stamp, clear in their corners. The signature pen keeps a line about 11
+// points wide above the card's alpha test of one half.
+TEST(AssetPack, BrushesAreRoundMasks) {
+    for (const char* name : {"content/pen/del_empty_brush.png", "content/pen/solid_8_feather.png",
+                             "content/brush/bath_brush.png"}) {
+        SCOPED_TRACE(name);
+        Picture brush;
+        ASSERT_TRUE(decode(kPack / name, brush));
+        const int w = brush.width, h = brush.height;
+        EXPECT_EQ(brush.alpha(w / 2, h / 2), 255u);
+        for (const auto& [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}}) EXPECT_EQ(brush.alpha(x, y), 0u);
+    }
+    Picture pen;
+    ASSERT_TRUE(decode(kPack / "content/pen/solid_8_feather.png", pen));
+    EXPECT_GT(pen.alpha(8 + 4, 8), 128u);
+    EXPECT_LE(pen.alpha(8 + 7, 8), 128u);
+}
+
 // Each character page holds a drawing in every box of data/character-atlas.txt and nothing outside
 // them, so the skeleton files can cut the parts out by those boxes.
 TEST(AssetPack, CharacterPagesFillTheirAtlasBoxesOnly) {

@@ -128,6 +128,21 @@ bool RenderTexture::saveToFile(const std::string& name, bool isRGBA) {
     return false;
 }
 
+void RenderTexture::onEnter() {
+    Node::onEnter();
+    if (sprite_ && !sprite_->isRunning()) sprite_->onEnter();
+}
+
+void RenderTexture::onExit() {
+    if (sprite_ && sprite_->isRunning()) sprite_->onExit();
+    Node::onExit();
+}
+
+void RenderTexture::cleanup() {
+    Node::cleanup();
+    if (sprite_) sprite_->cleanup();
+}
+
 void RenderTexture::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
     if (!visible_) return;
     uint32_t flags = parentFlags;

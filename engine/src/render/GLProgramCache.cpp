@@ -89,6 +89,11 @@ GLProgramState* GLProgramCache::getSharedGLProgramState(const std::string& name)
     return state;
 }
 
+void GLProgramCache::removeGLProgram(const std::string& name) {
+    sharedStates_.erase(name);
+    programs_.erase(name);
+}
+
 void GLProgramCache::removeAllGLPrograms() {
     sharedStates_.clear();
     programs_.clear();

@@ -632,6 +632,7 @@ void Renderer::execute(Queue& q) {
     uint32_t lastProjection = 0;
     unsigned int lastTexture = 0;
     BlendFunc lastBlend;
+    bool blendSet = false;  // no blend value can stand for "not set yet": {GL_ZERO, GL_ZERO} is a real one
     for (const Queue::Batch& batch : q.batches) {
         if (batch.custom) {
             Queue::Custom& custom = q.customs[batch.index];
@@ -660,7 +661,7 @@ void Renderer::execute(Queue& q) {
             lastSegment = UINT32_MAX;
             lastIndexBuffer = UINT32_MAX;
             lastTexture = UINT32_MAX;
-            lastBlend = BlendFunc{0, 0};
+            blendSet = false;
         }
         if (batch.segmentBase != lastSegment) {
             auto base = static_cast<uintptr_t>(batch.segmentBase) * sizeof(Vertex);
@@ -700,9 +701,10 @@ void Renderer::execute(Queue& q) {
             glBindTexture(GL_TEXTURE_2D, batch.texture);
             lastTexture = batch.texture;
         }
-        if (batch.blend != lastBlend) {
+        if (!blendSet || batch.blend != lastBlend) {
             glBlendFunc(batch.blend.src, batch.blend.dst);
             lastBlend = batch.blend;
+            blendSet = true;
         }
         uint32_t firstIndex =
             batch.quadsOnly ? (batch.firstVertex - batch.segmentBase) / 4 * 6 : batch.firstIndex;

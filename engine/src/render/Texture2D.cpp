@@ -2,11 +2,20 @@
 
 #include <vector>
 
+#include "engine/core/BlendFunc.h"
 #include "engine/core/Log.h"
 #include "engine/render/GL.h"
 #include "engine/render/Image.h"
 
 namespace engine {
+
+static_assert(Texture2D::kFilterNearest == GL_NEAREST && Texture2D::kFilterLinear == GL_LINEAR &&
+                  Texture2D::kWrapClampToEdge == GL_CLAMP_TO_EDGE && Texture2D::kWrapRepeat == GL_REPEAT,
+              "the named texture parameters are GL's");
+static_assert(BlendFunc::kZero == GL_ZERO && BlendFunc::kOne == GL_ONE && BlendFunc::kSrcAlpha == GL_SRC_ALPHA &&
+                  BlendFunc::kOneMinusSrcAlpha == GL_ONE_MINUS_SRC_ALPHA,
+              "the named blend factors are GL's");
+
 namespace {
 
 struct FormatInfo {

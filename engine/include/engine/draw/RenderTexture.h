@@ -51,6 +51,11 @@ public:
 
     /// Draws the sprite, then the children.
     void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) override;
+    /// The sprite is not a child but enters and leaves the stage with this node, so actions run on it (a
+    /// canvas fading out) go on while this node is on stage.
+    void onEnter() override;
+    void onExit() override;
+    void cleanup() override;
 
 protected:
     RenderTexture() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/core/Map.h"
@@ -37,7 +38,11 @@ public:
     GLProgram* getGLProgram(const std::string& name);
     /// The one state shared by every user of the program `name` that sets no uniforms of its own.
     GLProgramState* getSharedGLProgramState(const std::string& name);
+    /// Drops the program under `name` and its shared state; nothing happens when there is none. Programs
+    /// built per object (named after the object) are removed with their owner so the cache does not grow.
+    void removeGLProgram(const std::string& name);
     void removeAllGLPrograms();
+    std::size_t getGLProgramCount() const { return programs_.size(); }
 
 private:
     Map<std::string, GLProgram*> programs_;

@@ -15,6 +15,12 @@ class Texture2D : public Ref {
 public:
     enum class PixelFormat { RGBA8888, RGB888, A8 };
 
+    /// Filters and wrap modes for `setTexParameters` by name (the GL enum values), for code outside render/.
+    static constexpr unsigned int kFilterNearest = 0x2600;
+    static constexpr unsigned int kFilterLinear = 0x2601;
+    static constexpr unsigned int kWrapClampToEdge = 0x812F;
+    static constexpr unsigned int kWrapRepeat = 0x2901;
+
     Texture2D() = default;
     ~Texture2D() override;
 
