@@ -26,6 +26,8 @@ CGArmature* CGArmature::create(const std::string& name, const engine::Rect& touc
     return nullptr;
 }
 
+CGArmature::CGArmature() : periphery::DragProperties(false) {}
+
 CGArmature::~CGArmature() {
     periphery::stopListening(this, listener_.get());
     unschedule(kLongTouchKey);

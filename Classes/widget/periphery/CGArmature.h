@@ -5,7 +5,7 @@
 
 #include "engine/armature/Armature.h"
 #include "engine/core/RefPtr.h"
-#include "widget/periphery/detail/DragSupport.h"
+#include "widget/periphery/detail/DragProperties.h"
 
 namespace engine {
 class Event;
@@ -17,7 +17,8 @@ class Touch;
 /// An armature that answers touches inside a rectangle of its own coordinates: taps, long touches, moves
 /// (while draggable) and releases go to its owner. Claimed touches are swallowed; its visibility plays no
 /// part. A translucent red box can show the touch rect while it is tuned.
-class CGArmature : public engine::Armature {
+/// Dragging is off by default; only while it is on are moves followed and reported.
+class CGArmature : public engine::Armature, public periphery::DragProperties {
 public:
     enum class TouchEventType {
         BEGAN = 0,
@@ -42,16 +43,6 @@ public:
     /// Enables `adjustPostion`.
     virtual bool getNeedAdjustPostion() const { return needAdjustPostion_; }
     virtual void setNeedAdjustPostion(bool need) { needAdjustPostion_ = need; }
-    /// The point of the armature (fractions of its content size) kept under the finger while dragging;
-    /// (-1, -1): none, the armature follows the touch's movement.
-    virtual const engine::Vec2& getDragPoint() const { return dragPoint_; }
-    virtual void setDragPoint(const engine::Vec2& point) { dragPoint_ = point; }
-    /// Moves of a claimed touch drag the armature and are reported; off by default.
-    virtual bool getDragAble() const { return dragAble_; }
-    virtual void setDragAble(bool able) { dragAble_ = able; }
-    /// Free text for the owner.
-    virtual const std::string& getData() const { return data_; }
-    virtual void setData(const std::string& data) { data_ = data; }
 
     /// The rect in the armature's own coordinates; with debug mode on the red box follows it.
     void setTouchRect(const engine::Rect& rect);
@@ -73,16 +64,13 @@ public:
     void longTouchCall(float elapsed);
 
 protected:
-    CGArmature() = default;
+    CGArmature();
 
 private:
     void send(TouchEventType type);
     bool inTouchRect(const engine::Touch* touch) const;
 
     bool needAdjustPostion_ = false;
-    engine::Vec2 dragPoint_ = periphery::kNoDragPoint;
-    bool dragAble_ = false;
-    std::string data_;
 
     bool debug_ = false;
     engine::LayerColor* debugLayer_ = nullptr; // a child of the armature

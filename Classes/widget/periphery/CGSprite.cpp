@@ -28,6 +28,8 @@ CGSprite* CGSprite::create(const std::string& file) {
     return nullptr;
 }
 
+CGSprite::CGSprite() : periphery::DragProperties(true) {}
+
 CGSprite::~CGSprite() {
     periphery::stopListening(this, listener_.get());
     unschedule(kLongTouchKey);

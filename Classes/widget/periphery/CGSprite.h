@@ -48,6 +48,10 @@ public:
     static CGSprite* create(const std::string& file);
 
     ~CGSprite() override;
+
+    /// Touches are handled at all.
+    virtual bool getEventAble() const { return eventAble_; }
+    virtual void setEventAble(bool able) { eventAble_ = able; }
     void onEnter() override;
     void onExit() override;
 
@@ -97,7 +101,7 @@ public:
     void clickCall(float elapsed);
 
 protected:
-    CGSprite() = default;
+    CGSprite();
 
 private:
     void send(TouchEventType type, engine::Touch* touch);
@@ -112,6 +116,7 @@ private:
     float closeDistance_ = 50.0f;
 
     periphery::PicturePixels pixels_;
+    bool eventAble_ = true;
     engine::RefPtr<engine::EventListenerTouchOneByOne> listener_;
     engine::Size visibleSize_;
     periphery::ClampOffsets offsets_;

@@ -15,6 +15,8 @@ MoveIconSprite* MoveIconSprite::create(const std::string& file) {
     return nullptr;
 }
 
+MoveIconSprite::MoveIconSprite() : periphery::DragProperties(true) {}
+
 MoveIconSprite::~MoveIconSprite() {
     periphery::stopListening(this, listener_.get());
 }

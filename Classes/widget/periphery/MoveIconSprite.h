@@ -32,6 +32,10 @@ public:
     static MoveIconSprite* create(const std::string& file);
 
     ~MoveIconSprite() override;
+
+    /// Touches are handled at all.
+    virtual bool getEventAble() const { return eventAble_; }
+    virtual void setEventAble(bool able) { eventAble_ = able; }
     /// Takes the anchor point as the response point and records the parent's origin.
     void onEnter() override;
     void onExit() override;
@@ -50,12 +54,13 @@ public:
     void touchCanceled(engine::Touch* touch, engine::Event* event);
 
 protected:
-    MoveIconSprite() = default;
+    MoveIconSprite();
 
 private:
     void send(TouchEventType type);
     void sendRect(int id, RectEventType type);
 
+    bool eventAble_ = true;
     engine::RefPtr<engine::EventListenerTouchOneByOne> listener_;
     engine::Vec2 parentOrigin_;
 };

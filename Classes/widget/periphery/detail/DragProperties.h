@@ -7,37 +7,27 @@
 
 namespace periphery {
 
-/// The properties the two draggable sprites share with their owners.
+/// The drag properties the draggable widgets share with their owners.
 class DragProperties {
 public:
-    /// The point of the picture (fractions of its content size) kept under the finger; (-1, -1): none.
+    /// The point of the widget (fractions of its content size) kept under the finger; (-1, -1): none,
+    /// the widget follows the touch's movement.
     virtual const engine::Vec2& getDragPoint() const { return dragPoint_; }
     virtual void setDragPoint(const engine::Vec2& point) { dragPoint_ = point; }
-    /// Moves of a claimed touch drag the picture.
+    /// Moves of a claimed touch drag the widget.
     virtual bool getDragAble() const { return dragAble_; }
     virtual void setDragAble(bool able) { dragAble_ = able; }
     /// Free text for the owner.
     virtual const std::string& getData() const { return data_; }
     virtual void setData(const std::string& data) { data_ = data; }
-    /// Touches are handled at all.
-    virtual bool getEventAble() const { return eventAble_; }
-    virtual void setEventAble(bool able) { eventAble_ = able; }
-    /// Moves inside a response rect between two response events.
-    virtual int getResponsCount() const { return responsCount_; }
-    virtual void setResponsCount(int count) { responsCount_ = count; }
-    /// The point of the picture (fractions of its content size) tested against the response rects.
-    virtual const engine::Vec2& getResponsePoint() const { return responsePoint_; }
-    virtual void setResponsePoint(const engine::Vec2& point) { responsePoint_ = point; }
 
 protected:
+    explicit DragProperties(bool dragAble) : dragAble_(dragAble) {}
     virtual ~DragProperties() = default;
 
     engine::Vec2 dragPoint_ = kNoDragPoint;
-    bool dragAble_ = true;
+    bool dragAble_;
     std::string data_;
-    bool eventAble_ = true;
-    int responsCount_ = 0;
-    engine::Vec2 responsePoint_;
 };
 
 } // namespace periphery

@@ -29,8 +29,15 @@ public:
     int isInRect(const engine::Vec2& point) const;
     bool isContainRect(const engine::Rect& rect) const;
 
+    /// Moves inside a response rect between two response events.
+    virtual int getResponsCount() const { return responsCount_; }
+    virtual void setResponsCount(int count) { responsCount_ = count; }
+    /// The point of the widget (fractions of its content size) tested against the response rects.
+    virtual const engine::Vec2& getResponsePoint() const { return responsePoint_; }
+    virtual void setResponsePoint(const engine::Vec2& point) { responsePoint_ = point; }
+
 protected:
-    ~ResponseRectHost() = default;
+    virtual ~ResponseRectHost() = default;
 
     /// The world position of `responsePoint` (fractions of `node`'s content) for an unscaled, unrotated
     /// node and parent, the parent's lower-left corner being at `parentOrigin`.
@@ -40,6 +47,8 @@ protected:
     static engine::Vec2 parentOriginOf(const engine::Node* node);
 
     ResponseRectSet responseRects_;
+    int responsCount_ = 0;
+    engine::Vec2 responsePoint_;
 };
 
 } // namespace periphery
