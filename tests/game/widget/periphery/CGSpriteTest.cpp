@@ -60,14 +60,7 @@ TEST_F(CGSpriteTest, ClaimsAndSwallowsOnlyTouchesInItsBox) {
         bool claimed;
     } cases[] = {
         {Vec2(200, 200), true}, {Vec2(181, 219), true}, {Vec2(100, 100), false}, {Vec2(221, 200), false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.at.x << "," << c.at.y);
-        const int behindBefore = behindBegan();
-        events_.clear();
-        tap(c.at);
-        EXPECT_EQ(!events_.empty(), c.claimed);
-        EXPECT_EQ(behindBegan() - behindBefore, c.claimed ? 0 : 1);
-    }
+    for (const Case& c : cases) expectTapClaimed(c.at, c.claimed, events_);
 }
 
 TEST_F(CGSpriteTest, OffOrHiddenTakesNoTouch) {
@@ -92,12 +85,7 @@ TEST_F(CGSpriteTest, PixelTestClaimsFromAlphaSixteen) {
                  {Vec2(220, 200), false},
                  {Vec2(210, 180), false},
                  {Vec2(219.5f, 180.5f), true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.at.x << "," << c.at.y);
-        events_.clear();
-        tap(c.at);
-        EXPECT_EQ(!events_.empty(), c.claimed);
-    }
+    for (const Case& c : cases) expectTapClaimed(c.at, c.claimed, events_);
 }
 
 TEST_F(CGSpriteTest, ClickAndLongTouchByHowLongTheFingerStays) {

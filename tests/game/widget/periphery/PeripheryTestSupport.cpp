@@ -19,6 +19,15 @@ void WidgetTest::SetUp() {
     Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(behind, 1);
 }
 
+void WidgetTest::expectTapClaimed(Vec2 at, bool claimed, std::vector<int>& events) {
+    SCOPED_TRACE(::testing::Message() << "tap at " << at.x << "," << at.y);
+    const int behindBefore = behindBegan_;
+    events.clear();
+    tap(at);
+    EXPECT_EQ(!events.empty(), claimed);
+    EXPECT_EQ(behindBegan_ - behindBefore, claimed ? 0 : 1);
+}
+
 void WidgetTest::beganTwo(Vec2 a, Vec2 b) {
     const int ids[] = {1, 2};
     const Vec2 points[] = {a, b};

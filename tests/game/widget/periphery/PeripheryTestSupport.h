@@ -23,6 +23,9 @@ protected:
 
     /// Touches that began and reached the listener behind all nodes.
     int behindBegan() const { return behindBegan_; }
+    /// Taps `at` and checks that a widget reporting into `events` claimed and swallowed the tap, or that
+    /// it reported nothing and the tap reached the listener behind.
+    void expectTapClaimed(engine::Vec2 at, bool claimed, std::vector<int>& events);
     /// Two fingers (ids 1 and 2) down, moved together and so on, in one event each.
     void beganTwo(engine::Vec2 a, engine::Vec2 b);
     void movedTwo(engine::Vec2 a, engine::Vec2 b);
