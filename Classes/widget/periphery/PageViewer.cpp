@@ -27,7 +27,6 @@ constexpr float kTurnShare = 0.1f;
 // A touched item is let go, and the pages dragged, by a sideways move larger than this in one step.
 constexpr float kItemSlop = 10.0f;
 constexpr uint8_t kPressedOpacity = 127;
-constexpr float kItemBaseline = 0.0f;
 constexpr int kDotTag = 1000;
 constexpr int kSelectedDotTag = 1001;
 constexpr int kDotZ = 100;
@@ -102,7 +101,12 @@ void PageViewer::addItemToPage(engine::Node* node, engine::Layer* page) {
     if (auto* widget = dynamic_cast<engine::ui::Widget*>(node)) widget->setTouchEnabled(false);
     page->addChild(node);
     pageItems_[static_cast<std::size_t>(index)].pushBack(node);
+    layoutItems(page);
+    if (pages_.size() > 1) scrollable_ = true;
+    layoutDirty_ = true;
+}
 
+void PageViewer::layoutItems(engine::Layer* page) {
     const engine::Vector<engine::Node*>& children = page->getChildren();
     const float n = static_cast<float>(children.size());
     const float width = page->getContentSize().width;
@@ -110,10 +114,13 @@ void PageViewer::addItemToPage(engine::Node* node, engine::Layer* page) {
         engine::Node* child = children.at(i);
         child->setIgnoreAnchorPointForPosition(false);
         child->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
-        child->setPosition((2.0f * static_cast<float>(i) + 1.0f) * width / (2.0f * n), kItemBaseline);
+        child->setPosition((2.0f * static_cast<float>(i) + 1.0f) * width / (2.0f * n), itemBaseline_);
     }
-    if (pages_.size() > 1) scrollable_ = true;
-    layoutDirty_ = true;
+}
+
+void PageViewer::setItemBaseline(float y) {
+    itemBaseline_ = y;
+    for (engine::Layer* page : pages_) layoutItems(page);
 }
 
 engine::Layer* PageViewer::createPage() {

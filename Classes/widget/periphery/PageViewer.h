@@ -56,6 +56,10 @@ public:
     void addItem(engine::Node* node, int page);
     /// Puts `node` on `page` and spreads the page's items evenly across it.
     void addItemToPage(engine::Node* node, engine::Layer* page);
+    /// The height of every item's bottom inside its page (0 by default), for example to keep items clear of
+    /// the dots; the items already added move too.
+    void setItemBaseline(float y);
+    float getItemBaseline() const { return itemBaseline_; }
     /// A page of the viewer's size, added to the viewer with its dot; the caller appends it.
     engine::Layer* createPage();
     /// The item `index` of page `page`, both from 1, or null.
@@ -105,6 +109,7 @@ private:
     /// The first item of the current page whose box holds the world point, or null.
     engine::Node* isTouchItem(const engine::Vec2& worldPoint) const;
     int pageIndexOf(const engine::Layer* page) const;
+    void layoutItems(engine::Layer* page);
     void moveAllPages(float dx);
     void startSnap(float distance, float duration);
     void autoScroll(float dt);
@@ -116,6 +121,7 @@ private:
     engine::Size dotSize_;
     bool indicatorOn_ = false;
     bool scrollable_ = false;
+    float itemBaseline_ = 0.0f;
     engine::RefPtr<engine::Node> touchedItem_;
     bool touchLock_ = false;
     engine::Vector<engine::Layer*> pages_;

@@ -64,6 +64,8 @@ TEST_F(PageViewerTest, ItemsOfAPageAreSpreadEvenly) {
     EXPECT_FLOAT_EQ(c->getPositionX(), kWidth * 5 / 6);
     EXPECT_EQ(a->getAnchorPoint(), Vec2(0.5f, 0));
     EXPECT_EQ(a->getPositionY(), 0);
+    viewer_->setItemBaseline(30);
+    EXPECT_EQ(c->getPosition(), Vec2(kWidth * 5 / 6, 30));
 
     // A page number beyond the last makes a page of its own.
     viewer_->addItem(item(), 5);
