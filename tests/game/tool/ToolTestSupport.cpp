@@ -1,5 +1,7 @@
 #include "ToolTestSupport.h"
 
+#include <cmath>
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -53,6 +55,10 @@ public:
 
 } // namespace
 
+bool nearPoint(const engine::Vec2& a, const engine::Vec2& b) {
+    return std::fabs(a.x - b.x) < 1e-3f && std::fabs(a.y - b.y) < 1e-3f;
+}
+
 std::vector<std::string>& journal() {
     static std::vector<std::string> lines;
     return lines;
@@ -101,9 +107,14 @@ void ToolSceneTest::TearDown() {
 ToolManager* ToolSceneTest::manager() const { return ToolManager::getInstance(); }
 
 Tool* ToolSceneTest::makeTool(const engine::Vec2& at, bool recorders) {
-    Tool* tool = Tool::create("tools/brush_normal.png", "tools/brush_select.png", "tools/brush_use.png");
+    Tool* tool = newTool(recorders);
     tool->setPosition(at);
     layer_->addChild(tool);
+    return tool;
+}
+
+Tool* ToolSceneTest::newTool(bool recorders) {
+    Tool* tool = Tool::create("tools/brush_normal.png", "tools/brush_select.png", "tools/brush_use.png");
     if (recorders) {
         ToolManager* m = manager();
         tool->setDefaultState(m->addDefaultEffect("RecDefault"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 namespace engine {
 class Layer;
 class RecordingAudioBackend;
+inline void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
 } // namespace engine
 
 class Tool;
@@ -32,8 +34,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    /// A tool of the fixture brush pictures (normal 40x40, select 60x60, use 100x40) at `at` on the layer,
-    /// with the recording effects and logic in its phases unless told otherwise.
+    /// A tool of the fixture brush pictures (normal 40x40, select 60x60, use 100x40), not yet placed, with
+    /// the recording effects and logic in its phases unless told otherwise.
+    Tool* newTool(bool recorders = true);
+    /// newTool at `at` on the layer.
     Tool* makeTool(const engine::Vec2& at, bool recorders = true);
     /// The manager's callbacks write "begin", "move", "end", "click" and "not use" into the journal;
     /// "cancel_current_tool" writes "cancel".
@@ -49,4 +53,9 @@ private:
     std::vector<std::string> savedPaths_;
 };
 
+/// True when both coordinates agree within a thousandth of a point.
+bool nearPoint(const engine::Vec2& a, const engine::Vec2& b);
+
 } // namespace tooltest
+
+#define EXPECT_VEC_NEAR(actual, expected) EXPECT_PRED2(::tooltest::nearPoint, actual, expected)
