@@ -54,9 +54,10 @@ class OperateLogic : public engine::Ref {
     unsigned int getLoopSoundId() const { return loopSoundId_; }
     engine::ParticleSystem* getParticle() const { return particle_.get(); }
 
-protected:
     /// Dispatches `event` with a LogicData of the tool and `boneName`, synchronously.
     void dispatchLogicEvent(const char* event, const std::string& boneName);
+
+protected:
     /// Repeats `callback` every `interval` seconds on the director's scheduler under `key`, for this logic.
     void scheduleForLogic(const std::function<void(float)>& callback, float interval, const std::string& key);
     void scheduleOnceForLogic(const std::function<void(float)>& callback, float delay, const std::string& key);

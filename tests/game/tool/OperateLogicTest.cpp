@@ -2,18 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "ToolTestSupport.h"
 #include "engine/armature/Armature.h"
-#include "engine/armature/ArmatureDataManager.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/draw/Sprite.h"
 #include "engine/particle/ParticleSystem.h"
-#include "engine/render/SpriteFrame.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Layer.h"
 #include "framework/CMAudioUtil.h"
 #include "tool/RuntimeFactory.h"
@@ -187,21 +183,8 @@ protected:
     void SetUp() override {
         OperateLogicTest::SetUp();
         if (IsSkipped()) return;
-        auto* frames = engine::SpriteFrameCache::getInstance();
-        frames->addSpriteFrame(engine::SpriteFrame::createWithTexture(gltest::solidTexture(20, 20, gltest::kRed)), "square20");
-        frames->addSpriteFrame(engine::SpriteFrame::createWithTexture(gltest::solidTexture(10, 10, gltest::kBlue)), "square10");
-        const std::string file = scratchFolder() + "face.ExportJson";
-        std::ofstream(file) << kFace;
-        ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(file));
-        face_ = engine::Armature::create("face");
+        face_ = makeModel("face", kFace); // "cheek_b" covers world (290..310, 390..410)
         ASSERT_NE(face_, nullptr);
-        face_->setPosition(200, 300); // "cheek_b" covers world (290..310, 390..410)
-        layer()->addChild(face_);
-    }
-    void TearDown() override {
-        engine::ArmatureDataManager::getInstance()->removeAll();
-        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        OperateLogicTest::TearDown();
     }
     OperateLogic_rect* rectLogic(const std::string& boneName, engine::Node* model) {
         bean_.boneName = boneName;

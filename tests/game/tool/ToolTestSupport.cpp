@@ -2,10 +2,16 @@
 
 #include <cmath>
 
+#include <fstream>
+
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/platform/UserDefault.h"
 #include "framework/CMAudioUtil.h"
 #include "engine/scene/Director.h"
@@ -96,7 +102,15 @@ void ToolSceneTest::SetUp() {
 void ToolSceneTest::TearDown() {
     if (!IsSkipped()) {
         ToolManager::releaseManager();
-        engine::Director::getInstance()->getEventDispatcher()->removeCustomEventListeners("cancel_current_tool");
+        auto* events = engine::Director::getInstance()->getEventDispatcher();
+        for (const char* name : {LogicEvents::kCancelCurrentTool, LogicEvents::kDone, LogicEvents::kBegin,
+                                 LogicEvents::kMove, LogicEvents::kClick}) {
+            events->removeCustomEventListeners(name);
+        }
+        if (madeModel_) {
+            engine::ArmatureDataManager::getInstance()->removeAll();
+            engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        }
         engine::AudioEngine::getInstance()->setBackend(std::make_unique<engine::NullAudioBackend>());
         engine::FileUtils::getInstance()->setSearchPaths(savedPaths_);
         engine::UserDefault::resetForTesting("");
@@ -125,6 +139,37 @@ Tool* ToolSceneTest::newTool(bool recorders) {
         tool->setLogicCode(m->addLogic("RecLogic"));
     }
     return tool;
+}
+
+engine::Armature* ToolSceneTest::makeModel(const std::string& name, const char* json) {
+    madeModel_ = true;
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    frames->addSpriteFrame(engine::SpriteFrame::createWithTexture(gltest::solidTexture(20, 20, gltest::kRed)),
+                           "square20");
+    frames->addSpriteFrame(engine::SpriteFrame::createWithTexture(gltest::solidTexture(10, 10, gltest::kBlue)),
+                           "square10");
+    const std::string file = scratchFolder() + name + ".ExportJson";
+    std::ofstream(file) << json;
+    if (!engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(file)) return nullptr;
+    engine::Armature* model = engine::Armature::create(name);
+    if (model == nullptr) return nullptr;
+    model->setPosition(200, 300);
+    layer_->addChild(model);
+    return model;
+}
+
+void ToolSceneTest::recordLogicEvents() {
+    auto* events = engine::Director::getInstance()->getEventDispatcher();
+    const std::pair<const char*, const char*> names[] = {
+        {LogicEvents::kDone, "done "}, {LogicEvents::kBegin, "begin "}, {LogicEvents::kMove, "move "},
+        {LogicEvents::kClick, "click "}};
+    for (const auto& entry : names) {
+        const std::string label = entry.second;
+        events->addCustomEventListener(entry.first, [label](engine::EventCustom* event) {
+            const auto* data = static_cast<const LogicData*>(event->getUserData());
+            journal().push_back(label + data->boneName);
+        });
+    }
 }
 
 void ToolSceneTest::recordCallbacks() {

@@ -9,6 +9,7 @@
 #include "support/GLTestSupport.h"
 
 namespace engine {
+class Armature;
 class Layer;
 class RecordingAudioBackend;
 inline void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
@@ -43,6 +44,12 @@ protected:
     /// "cancel_current_tool" writes "cancel".
     void recordCallbacks();
 
+    /// An armature on the layer at (200, 300) from the armature file text `json` registered as `name`. Its
+    /// displays may name the frames "square20" (red, 20x20) and "square10" (blue, 10x10).
+    engine::Armature* makeModel(const std::string& name, const char* json);
+    /// The logic events go into the journal as "done NAME", "begin NAME", "move NAME" and "click NAME".
+    void recordLogicEvents();
+
     engine::Layer* layer() const { return layer_; }
     ToolManager* manager() const;
     engine::RecordingAudioBackend* audio() const { return audio_; }
@@ -51,6 +58,7 @@ private:
     engine::Layer* layer_ = nullptr;
     engine::RecordingAudioBackend* audio_ = nullptr;
     std::vector<std::string> savedPaths_;
+    bool madeModel_ = false;
 };
 
 /// True when both coordinates agree within a thousandth of a point.
