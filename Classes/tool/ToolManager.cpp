@@ -34,6 +34,8 @@ ToolManager* ToolManager::getInstance() {
     return s_manager;
 }
 
+ToolManager* ToolManager::getExistingInstance() { return s_manager; }
+
 void ToolManager::releaseManager() {
     if (s_manager == nullptr) return;
     ToolManager* manager = s_manager;

@@ -32,6 +32,8 @@ public:
 
     /// The manager, made on first use with the window's size; it keeps itself until releaseManager.
     static ToolManager* getInstance();
+    /// The manager when one exists, else null (for code that must not make one, such as destructors).
+    static ToolManager* getExistingInstance();
     /// Clears an attached manager (dropping its tools), empties the callbacks and drops it.
     static void releaseManager();
 

@@ -47,6 +47,14 @@ bool touchPoint(const Tool* tool, Vec2* point) {
     return true;
 }
 
+bool touchOnRightHalf(const Tool* tool) {
+    engine::Touch* touch = tool->getCurrentTouch();
+    if (touch == nullptr) return false;
+    const engine::Node* parent = tool->getParent();
+    const Vec2 inParent = parent ? parent->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
+    return inParent.x - tool->getBoundingBox().getMinX() >= tool->getContentSize().width / 2;
+}
+
 void rotateToPlusMove(Tool* tool, float degrees, float seconds) {
     Vec2 at;
     if (touchPoint(tool, &at)) {

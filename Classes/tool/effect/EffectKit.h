@@ -33,8 +33,14 @@ engine::FiniteTimeAction* then(std::function<void()> callback);
 /// Where the tool's current touch lies in the tool's coordinates; false without a touch.
 bool touchPoint(const Tool* tool, engine::Vec2* point);
 
+/// True when the current touch lies on the right half of the tool's box (in its parent); false without one.
+bool touchOnRightHalf(const Tool* tool);
+
 /// Without a touch U turns to `degrees` in `seconds`; with one, U also moves to the touch point meanwhile.
 void rotateToPlusMove(Tool* tool, float degrees, float seconds);
+/// True when the current touch lies on the right half of the tool's box (in its parent); false without one.
+bool touchOnRightHalf(const Tool* tool);
+
 /// Without a touch U turns to `degrees` in `seconds`; with one, U only moves to the touch point.
 void rotateOrMoveOnly(Tool* tool, float degrees, float seconds);
 

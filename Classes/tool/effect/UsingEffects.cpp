@@ -266,16 +266,11 @@ void UsingShadow_11::execute(Tool* tool, bool) {
 TOOL_RUNTIME_DEFINE(UsingEyeMask);
 void UsingEyeMask::execute(Tool* tool, bool) {
     N(tool)->setOpacity(255);
-    engine::Touch* touch = tool->getCurrentTouch();
-    if (touch == nullptr) return;
     Vec2 at;
-    touchPoint(tool, &at);
+    if (!touchPoint(tool, &at)) return;
     U(tool)->runAction(engine::MoveTo::create(0.15f, at));
     // The half of the tool under the finger names the mask: the right half takes mask 2.
-    const Vec2 inParent =
-        tool->getParent() ? tool->getParent()->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
-    const float fromLeft = inParent.x - tool->getBoundingBox().getMinX();
-    const int tag = fromLeft >= tool->getContentSize().width / 2 ? 2 : 1;
+    const int tag = touchOnRightHalf(tool) ? 2 : 1;
     engine::Node* mask = tool->getChildByTag(tag);
     if (mask == nullptr || !mask->isVisible()) return;
     mask->setOpacity(0); // the mask now lies on the model

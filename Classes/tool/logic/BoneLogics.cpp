@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/EaseRate.h"
 #include "engine/action/FadeIn.h"
@@ -16,6 +15,7 @@
 #include "framework/FrameWorkHelper.h"
 #include "tool/Tool.h"
 #include "tool/ToolBean.h"
+#include "tool/logic/DisplayActions.h"
 #include "tool/logic/LogicData.h"
 
 using engine::Vec2;
@@ -99,17 +99,6 @@ void fadeStep(OperateLogic_rect& logic, int& counter, const Vec2& previous, cons
         liftParticle(logic);
     }
     display->setOpacity(static_cast<uint8_t>(std::max(0, display->getOpacity() - steps.step)));
-}
-
-/// Runs `action` on a bone's picture. Pictures of an armature on stage already run their actions; one that
-/// does not is marked running for the action and marked not running when it ends.
-void runOnDisplay(engine::Node* display, engine::FiniteTimeAction* action) {
-    if (display->isRunning()) {
-        display->runAction(action);
-        return;
-    }
-    display->onEnter();
-    display->runAction(engine::Sequence::create(action, engine::CallFunc::create([display] { display->onExit(); })));
 }
 
 } // namespace
