@@ -39,6 +39,7 @@ bool TourRunner::run(const std::vector<TourCommand>& commands, std::string* erro
         }
         stepped_ = stepped_ || command.kind != TourCommand::Kind::FORBID_LOG;
     }
+    liftAllFingers();
     const std::string forbidden = forbiddenLinesSeen();
     if (failed.empty() && forbidden.empty()) return true;
     *error = failed.empty() ? forbidden : forbidden.empty() ? failed : failed + "\n" + forbidden;
@@ -68,7 +69,9 @@ bool TourRunner::frameOrEnded(std::string* problem) {
 bool TourRunner::step(const TourCommand& command, std::string* problem) {
     using Kind = TourCommand::Kind;
     bool needsForeground = command.kind == Kind::TAP || command.kind == Kind::DRAG ||
-                           command.kind == Kind::TAP_NODE || command.kind == Kind::BACK;
+                           command.kind == Kind::TAP_NODE || command.kind == Kind::BACK ||
+                           command.kind == Kind::FINGER_DOWN || command.kind == Kind::FINGER_MOVE ||
+                           command.kind == Kind::FINGER_UP;
     if (needsForeground && driver_.isInBackground()) {
         *problem = "the app is in the background (resume it first)";
         return false;
@@ -88,6 +91,11 @@ bool TourRunner::step(const TourCommand& command, std::string* problem) {
             driver_.pressBack();
             return frameOrEnded(problem);
         case Kind::PAUSE:
+            // As the device does, held fingers are cancelled when the app goes.
+            if (!driver_.isInBackground()) {
+                if (fingers_) fingers_->cancelAll();
+                fingerAt_.clear();
+            }
             return driver_.enterBackground(problem) && frameOrEnded(problem);
         case Kind::RESUME:
             return driver_.enterForeground(problem) && frameOrEnded(problem);
@@ -105,6 +113,14 @@ bool TourRunner::step(const TourCommand& command, std::string* problem) {
             // Before any other step the launch's lines count too: they came before the tour could arm.
             forbidden_.push_back({command.text, command.line, stepped_ ? log_.lineCount() : 0});
             return true;
+        case Kind::FINGER_DOWN:
+            return fingerDown(command, problem);
+        case Kind::FINGER_MOVE:
+            return fingerMove(command, problem);
+        case Kind::FINGER_UP:
+            return fingerUp(command, problem);
+        case Kind::WAIT_NODE:
+            return waitNode(command, problem);
     }
     *problem = "unknown command";
     return false;
@@ -194,6 +210,96 @@ bool TourRunner::waitScene(const TourCommand& command, std::string* problem) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%g", command.numbers[0]);
     *problem = "no " + command.text + " within " + seconds + " s, the running scene is " + seen;
+    return false;
+}
+
+engine::TouchInput& TourRunner::fingers() {
+    if (!fingers_) {
+        fingers_ = std::make_unique<engine::TouchInput>(engine::Director::getInstance()->getEventDispatcher());
+    }
+    return *fingers_;
+}
+
+void TourRunner::liftAllFingers() {
+    for (const auto& [finger, at] : fingerAt_) {
+        const int ids[] = {finger};
+        fingers().touchesEnded(1, ids, &at);
+    }
+    fingerAt_.clear();
+}
+
+bool TourRunner::fingerDown(const TourCommand& command, std::string* problem) {
+    const int finger = static_cast<int>(command.numbers[0]);
+    if (fingerAt_.count(finger) != 0) {
+        *problem = "finger " + std::to_string(finger) + " is already down";
+        return false;
+    }
+    const engine::Vec2 at(command.numbers[1], command.numbers[2]);
+    const int ids[] = {finger};
+    fingers().touchesBegan(1, ids, &at);
+    fingerAt_[finger] = at;
+    return frameOrEnded(problem);
+}
+
+bool TourRunner::fingerMove(const TourCommand& command, std::string* problem) {
+    const int finger = static_cast<int>(command.numbers[0]);
+    auto held = fingerAt_.find(finger);
+    if (held == fingerAt_.end()) {
+        *problem = "finger " + std::to_string(finger) + " is not down";
+        return false;
+    }
+    // The path from where the finger is through every point, walked at an even speed.
+    std::vector<engine::Vec2> path{held->second};
+    for (std::size_t i = 2; i + 1 < command.numbers.size(); i += 2) {
+        path.emplace_back(command.numbers[i], command.numbers[i + 1]);
+    }
+    float total = 0.0f;
+    for (std::size_t i = 1; i < path.size(); ++i) total += path[i].distance(path[i - 1]);
+    const long moves = std::max(1L, std::lround(command.numbers[1] / driver_.frameInterval()));
+    const int ids[] = {finger};
+    std::size_t leg = 1;
+    float walked = 0.0f; // length of the legs before `leg`
+    for (long i = 1; i <= moves; ++i) {
+        const float goal = total * static_cast<float>(i) / static_cast<float>(moves);
+        while (leg + 1 < path.size() && walked + path[leg].distance(path[leg - 1]) < goal) {
+            walked += path[leg].distance(path[leg - 1]);
+            ++leg;
+        }
+        const float legLength = path[leg].distance(path[leg - 1]);
+        const float t = legLength > 0.0f ? std::min(1.0f, (goal - walked) / legLength) : 1.0f;
+        const engine::Vec2 at = i == moves ? path.back() : path[leg - 1] + (path[leg] - path[leg - 1]) * t;
+        fingers().touchesMoved(1, ids, &at);
+        held->second = at;
+        if (!frameOrEnded(problem)) return false;
+    }
+    return true;
+}
+
+bool TourRunner::fingerUp(const TourCommand& command, std::string* problem) {
+    const int finger = static_cast<int>(command.numbers[0]);
+    auto held = fingerAt_.find(finger);
+    if (held == fingerAt_.end()) {
+        *problem = "finger " + std::to_string(finger) + " is not down";
+        return false;
+    }
+    const engine::Vec2 at = held->second;
+    fingerAt_.erase(held);
+    const int ids[] = {finger};
+    fingers().touchesEnded(1, ids, &at);
+    return frameOrEnded(problem);
+}
+
+bool TourRunner::waitNode(const TourCommand& command, std::string* problem) {
+    const long frames = std::lround(command.numbers[0] / driver_.frameInterval());
+    for (long i = 0;; ++i) {
+        engine::Scene* scene = SceneQuery::sceneOnStage(*engine::Director::getInstance());
+        if (SceneQuery::findVisibleNode(scene, command.text) != nullptr) return true;
+        if (i == frames) break;
+        if (!frameOrEnded(problem)) return false;
+    }
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", command.numbers[0]);
+    *problem = "no visible node named \"" + command.text + "\" within " + seconds + " s";
     return false;
 }
 

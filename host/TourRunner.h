@@ -1,10 +1,13 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "TourScript.h"
 #include "engine/core/Vec2.h"
+#include "engine/scene/TouchInput.h"
 
 namespace host {
 
@@ -18,6 +21,11 @@ class LogRecorder;
 /// presses are refused while the app is in the background; a tap-node on a node whose centre lies off the
 /// screen (where no player could tap) logs a warning. `wait-scene` runs frames only until the scene
 /// is on stage, so a tour need not know how long a change takes (loading holds, ads shown in real time).
+///
+/// `down`, `move` and `up` hold fingers 1 to 9 across steps (a finger held down, moved through points over a
+/// time, one move a frame, and lifted where it last was), so a tour can drag in stages or hold two fingers;
+/// they are their own touches, apart from those of tap and drag. Going to the background cancels them, and
+/// fingers still down when the tour ends are lifted. `wait-node` runs frames until a node of that name shows.
 ///
 /// `forbid-log TEXT` arms a check instead of testing at once: every log line from then on that contains TEXT
 /// fails the tour when it ends, naming the first such line and the script line that armed it. Armed before
@@ -40,6 +48,12 @@ private:
     bool shot(const std::string& name, std::string* problem);
     bool expectScene(const std::string& className, std::string* problem);
     bool waitScene(const TourCommand& command, std::string* problem);
+    bool waitNode(const TourCommand& command, std::string* problem);
+    bool fingerDown(const TourCommand& command, std::string* problem);
+    bool fingerMove(const TourCommand& command, std::string* problem);
+    bool fingerUp(const TourCommand& command, std::string* problem);
+    engine::TouchInput& fingers();
+    void liftAllFingers();
     bool frameOrEnded(std::string* problem);
     std::string forbiddenLinesSeen() const;
 
@@ -55,6 +69,8 @@ private:
     std::string scriptName_;
     std::vector<Forbidden> forbidden_;
     bool stepped_ = false; // a step other than forbid-log has run
+    std::unique_ptr<engine::TouchInput> fingers_;
+    std::map<int, engine::Vec2> fingerAt_; // fingers held down, at their last points
 };
 
 } // namespace host

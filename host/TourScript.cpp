@@ -12,9 +12,10 @@ namespace {
 struct Syntax {
     const char* word;
     TourCommand::Kind kind;
-    int numbers;    // how many numeric arguments
+    int numbers;    // how many numeric arguments (at least, with points)
     bool wantsText; // one name (or, for the log commands, the rest of the line)
     const char* usage;
+    bool points = false; // the numbers go on with one or more X Y pairs
 };
 
 const Syntax kSyntax[] = {
@@ -30,7 +31,13 @@ const Syntax kSyntax[] = {
     {"wait-scene", TourCommand::Kind::WAIT_SCENE, 1, true, "wait-scene SECONDS CLASSNAME"},
     {"expect-log", TourCommand::Kind::EXPECT_LOG, 0, true, "expect-log TEXT"},
     {"forbid-log", TourCommand::Kind::FORBID_LOG, 0, true, "forbid-log TEXT"},
+    {"down", TourCommand::Kind::FINGER_DOWN, 3, false, "down FINGER X Y"},
+    {"move", TourCommand::Kind::FINGER_MOVE, 2, false, "move FINGER SECONDS X Y [X Y ...]", true},
+    {"up", TourCommand::Kind::FINGER_UP, 1, false, "up FINGER"},
+    {"wait-node", TourCommand::Kind::WAIT_NODE, 1, true, "wait-node SECONDS NAME"},
 };
+
+constexpr int kMaxFinger = 9;
 
 const char* const kSpace = " \t\r\f\v";
 
@@ -87,11 +94,14 @@ bool parseLine(const std::string& text, TourCommand* command, std::string* error
     std::istringstream stream(rest);
     for (std::string token; stream >> token;) tokens.push_back(token);
     const std::size_t wanted = static_cast<std::size_t>(syntax->numbers) + (syntax->wantsText ? 1 : 0);
-    if (tokens.size() != wanted) {
+    const bool fits = syntax->points ? tokens.size() >= wanted + 2 && (tokens.size() - wanted) % 2 == 0
+                                     : tokens.size() == wanted;
+    if (!fits) {
         *error = std::string("expected: ") + syntax->usage;
         return false;
     }
-    for (int i = 0; i < syntax->numbers; ++i) {
+    const int numbers = syntax->points ? static_cast<int>(tokens.size()) : syntax->numbers;
+    for (int i = 0; i < numbers; ++i) {
         float value = 0.0f;
         if (!parseNumber(tokens[static_cast<std::size_t>(i)], &value)) {
             *error = "'" + tokens[static_cast<std::size_t>(i)] + "' is not a number (" + syntax->usage + ")";
@@ -101,11 +111,23 @@ bool parseLine(const std::string& text, TourCommand* command, std::string* error
     }
     if (syntax->wantsText) command->text = tokens.back();
 
-    bool timed = syntax->kind == TourCommand::Kind::WAIT || syntax->kind == TourCommand::Kind::DRAG ||
-                 syntax->kind == TourCommand::Kind::WAIT_SCENE;
+    using Kind = TourCommand::Kind;
+    const Kind kind = syntax->kind;
+    bool timed = kind == Kind::WAIT || kind == Kind::DRAG || kind == Kind::WAIT_SCENE || kind == Kind::WAIT_NODE;
     if (timed && command->numbers.back() < 0.0f) {
         *error = "a time cannot be negative (" + std::string(syntax->usage) + ")";
         return false;
+    }
+    if (kind == Kind::FINGER_MOVE && command->numbers[1] < 0.0f) {
+        *error = "a time cannot be negative (" + std::string(syntax->usage) + ")";
+        return false;
+    }
+    if (kind == Kind::FINGER_DOWN || kind == Kind::FINGER_MOVE || kind == Kind::FINGER_UP) {
+        const float finger = command->numbers[0];
+        if (finger != std::floor(finger) || finger < 1.0f || finger > static_cast<float>(kMaxFinger)) {
+            *error = "a finger is a whole number from 1 to " + std::to_string(kMaxFinger) + " (" + syntax->usage + ")";
+            return false;
+        }
     }
     if (syntax->kind == TourCommand::Kind::SHOT && !isPlainName(command->text)) {
         *error = "'" + command->text + "' is not a plain file name (letters, digits, '-', '_', '.')";

@@ -19,24 +19,30 @@ struct TourCommand {
         EXPECT_SCENE,
         WAIT_SCENE,
         EXPECT_LOG,
-        FORBID_LOG
+        FORBID_LOG,
+        FINGER_DOWN,
+        FINGER_MOVE,
+        FINGER_UP,
+        WAIT_NODE
     };
 
     Kind kind = Kind::WAIT;
     /// The line of the script it came from, counted from 1.
     int line = 0;
-    /// wait and wait-scene: {seconds}; tap: {x, y}; drag: {x1, y1, x2, y2, seconds}.
+    /// wait, wait-scene and wait-node: {seconds}; tap: {x, y}; drag: {x1, y1, x2, y2, seconds}; down: {finger,
+    /// x, y}; move: {finger, seconds, x1, y1, x2, y2, ...}; up: {finger}.
     std::vector<float> numbers;
-    /// tap-node: the node name; shot: the picture name; expect-scene, wait-scene: the class; expect-log and
-    /// forbid-log: the text.
+    /// tap-node and wait-node: the node name; shot: the picture name; expect-scene, wait-scene: the class;
+    /// expect-log and forbid-log: the text.
     std::string text;
 };
 
 /// Reads a tour: one command a line, blank lines and lines starting with '#' skipped.
 ///
 ///   wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 SECONDS | tap-node NAME | back | pause | resume
-///   shot NAME | expect-scene CLASSNAME | wait-scene SECONDS CLASSNAME
+///   shot NAME | expect-scene CLASSNAME | wait-scene SECONDS CLASSNAME | wait-node SECONDS NAME
 ///   expect-log TEXT | forbid-log TEXT (TEXT: the rest of the line)
+///   down FINGER X Y | move FINGER SECONDS X Y [X Y ...] | up FINGER   (FINGER: 1 to 9, held between them)
 class TourScript {
 public:
     /// Parses the whole script; on the first malformed line returns false with `error` as

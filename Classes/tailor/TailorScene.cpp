@@ -345,6 +345,8 @@ void TailorScene::prepareRoom(int finishedStep) {
     switch (finishedStep) {
         case TailBaseLayer::kStepMeasure:
             if (model_ != nullptr) {
+                // The measuring step's last zoom back may still run; the style step wants scale 1 at once.
+                model_->stopAllActions();
                 model_->removeAllChildrenWithCleanup(true);
                 model_->setScale(1.0f);
             }

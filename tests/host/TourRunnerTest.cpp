@@ -159,6 +159,11 @@ TEST_F(TourRunnerTest, AFailingStepStopsTheTourAndNamesItsLine) {
         {"\nexpect-log never said\n", "test.tour:2: expect-log: no log line so far contains \"never said\""},
         {"pause\ntap 5 5\n", "test.tour:2: tap: the app is in the background (resume it first)"},
         {"resume\n", "test.tour:1: resume: the app is not in the background"},
+        {"up 1\n", "test.tour:1: up: finger 1 is not down"},
+        {"down 3 15 15\nmove 4 0.1 16 16\n", "test.tour:2: move: finger 4 is not down"},
+        {"down 3 15 15\ndown 3 16 16\n", "test.tour:2: down: finger 3 is already down"},
+        {"wait-node 0.1 nobody\n", "test.tour:1: wait-node: no visible node named \"nobody\" within 0.1 s"},
+        {"down 1 7 7\npause\ndown 2 8 8\n", "test.tour:3: down: the app is in the background (resume it first)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
@@ -173,6 +178,42 @@ TEST_F(TourRunnerTest, AFailingStepStopsTheTourAndNamesItsLine) {
         std::string ignored;
         if (driver_.isInBackground()) driver_.enterForeground(&ignored);
     }
+}
+
+// Fingers held across steps: each move walks its points at an even speed, one move a frame; a second
+// finger comes down while the first is held; fingers left down are lifted when the tour ends.
+TEST_F(TourRunnerTest, HeldFingersMoveThroughTheirPointsAndLiftAtTheEnd) {
+    std::string error;
+    ASSERT_TRUE(play("down 1 100 100\n"
+                     "move 1 0.05 130 100 130 130\n"
+                     "down 2 300 300\n"
+                     "move 2 0.0 310 300\n"
+                     "up 1\n",
+                     &error))
+        << error;
+    ASSERT_EQ(layer_->began.size(), 2u);
+    EXPECT_EQ(layer_->began[0], engine::Vec2(100, 100));
+    EXPECT_EQ(layer_->began[1], engine::Vec2(300, 300));
+    const std::vector<engine::Vec2> moves = {{120, 100}, {130, 110}, {130, 130}, {310, 300}};
+    ASSERT_EQ(layer_->moved.size(), moves.size());
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        EXPECT_NEAR(layer_->moved[i].x, moves[i].x, 0.01f) << i;
+        EXPECT_NEAR(layer_->moved[i].y, moves[i].y, 0.01f) << i;
+    }
+    EXPECT_TRUE(log_.contains("target: released at 130,130"));
+    EXPECT_TRUE(log_.contains("target: released at 310,300")) << "the finger left down is lifted at the end";
+}
+
+TEST_F(TourRunnerTest, WaitNodeRunsFramesUntilTheNodeShows) {
+    engine::Node* box = layer_->getChildByName("box");
+    box->setVisible(false);
+    layer_->scheduleOnce([box](float) { box->setVisible(true); }, 0.5f, "show");
+    const unsigned int before = engine::Director::getInstance()->getTotalFrames();
+    std::string error;
+    ASSERT_TRUE(play("wait-node 2 box\n", &error)) << error;
+    const unsigned int frames = engine::Director::getInstance()->getTotalFrames() - before;
+    EXPECT_GE(frames, 30u);
+    EXPECT_LE(frames, 33u) << "it stops waiting as soon as the node shows";
 }
 
 // An armed text fails the tour only when it ends (every later step still runs), naming the script line that

@@ -26,7 +26,12 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         "expect-log   button tapped (1)  # not a comment\n"
         "forbid-log file not found: \n"
         "wait 0\r\n"
-        "   # indented comment\n";
+        "   # indented comment\n"
+        "down 2 100 200\n"
+        "move 2 0.5 110 210\n"
+        "move 1 1 1 2 3 4 5 6\n"
+        "up 2\n"
+        "wait-node 3 BottomNext\n";
     std::vector<TourCommand> commands;
     std::string error;
     ASSERT_TRUE(TourScript::parse(source, &commands, &error)) << error;
@@ -51,6 +56,11 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         {Kind::EXPECT_LOG, 13, {}, "button tapped (1)  # not a comment"},
         {Kind::FORBID_LOG, 14, {}, "file not found:"},
         {Kind::WAIT, 15, {0.0f}, ""},
+        {Kind::FINGER_DOWN, 17, {2, 100, 200}, ""},
+        {Kind::FINGER_MOVE, 18, {2, 0.5f, 110, 210}, ""},
+        {Kind::FINGER_MOVE, 19, {1, 1, 1, 2, 3, 4, 5, 6}, ""},
+        {Kind::FINGER_UP, 20, {2}, ""},
+        {Kind::WAIT_NODE, 21, {3}, "BottomNext"},
     };
     ASSERT_EQ(commands.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -75,6 +85,10 @@ TEST(TourScriptTest, AMalformedLineIsRejectedWithItsNumber) {
         "Wait 1",         "forbid-log",      "forbid-log  \t",
         "wait-scene",     "wait-scene 2",    "wait-scene A",
         "wait-scene A 2", "wait-scene -1 A", "wait-scene 1 A B",
+        "down 1 2",       "down 0 1 2",      "down 10 1 2",
+        "down 1.5 1 2",   "move 1 1",        "move 1 1 2",
+        "move 1 -1 2 3",  "move 1 1 2 3 4",  "up",
+        "up 1 2",         "wait-node 1",     "wait-node -1 A",
     };
     for (const char* line : bad) {
         SCOPED_TRACE(line);
