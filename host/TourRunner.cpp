@@ -9,6 +9,7 @@
 #include "FrameDriver.h"
 #include "LogRecorder.h"
 #include "SceneQuery.h"
+#include "engine/app/TourActions.h"
 #include "engine/core/Log.h"
 #include "engine/core/RefPtr.h"
 #include "engine/render/Image.h"
@@ -121,6 +122,8 @@ bool TourRunner::step(const TourCommand& command, std::string* problem) {
             return fingerUp(command, problem);
         case Kind::WAIT_NODE:
             return waitNode(command, problem);
+        case Kind::ACTION:
+            return engine::TourActions::run(command.text, problem) && frameOrEnded(problem);
     }
     *problem = "unknown command";
     return false;

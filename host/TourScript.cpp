@@ -35,6 +35,7 @@ const Syntax kSyntax[] = {
     {"move", TourCommand::Kind::FINGER_MOVE, 2, false, "move FINGER SECONDS X Y [X Y ...]", true},
     {"up", TourCommand::Kind::FINGER_UP, 1, false, "up FINGER"},
     {"wait-node", TourCommand::Kind::WAIT_NODE, 1, true, "wait-node SECONDS NAME"},
+    {"action", TourCommand::Kind::ACTION, 0, true, "action NAME"},
 };
 
 constexpr int kMaxFinger = 9;

@@ -23,7 +23,8 @@ struct TourCommand {
         FINGER_DOWN,
         FINGER_MOVE,
         FINGER_UP,
-        WAIT_NODE
+        WAIT_NODE,
+        ACTION
     };
 
     Kind kind = Kind::WAIT;
@@ -33,7 +34,7 @@ struct TourCommand {
     /// x, y}; move: {finger, seconds, x1, y1, x2, y2, ...}; up: {finger}.
     std::vector<float> numbers;
     /// tap-node and wait-node: the node name; shot: the picture name; expect-scene, wait-scene: the class;
-    /// expect-log and forbid-log: the text.
+    /// expect-log and forbid-log: the text; action: the action's name.
     std::string text;
 };
 

@@ -14,6 +14,7 @@
 #include "engine/action/Place.h"
 #include "engine/action/RemoveSelf.h"
 #include "engine/action/Sequence.h"
+#include "engine/app/TourActions.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/armature/Bone.h"
@@ -214,6 +215,16 @@ void TailorScene::wireStep(TailBaseLayer* layer) {
 
 void TailorScene::onEnter() {
     StudioLayer::onEnter();
+    // A tour's shortcut through a step: the step reports as if played, then the tour releases the next
+    // button as a child would.
+    engine::TourActions::add("tailor-finish-step", this, [this](std::string* problem) {
+        if (currentLayer_ == nullptr || currentStep_ >= TailBaseLayer::kStepDecorate) {
+            *problem = "no step here reports to the next button";
+            return false;
+        }
+        stepFinished(currentLayer_, currentStep_);
+        return true;
+    });
     if (firstEntry_) {
         firstEntry_ = false;
         CMAudioUtil::getInstance()->playEffect(kEntryVoice);
@@ -232,6 +243,7 @@ void TailorScene::onEnterTransitionDidFinish() {
 }
 
 void TailorScene::onExit() {
+    engine::TourActions::removeAll(this);
     StudioLayer::onExit();
 }
 

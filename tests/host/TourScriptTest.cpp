@@ -31,7 +31,8 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         "move 2 0.5 110 210\n"
         "move 1 1 1 2 3 4 5 6\n"
         "up 2\n"
-        "wait-node 3 BottomNext\n";
+        "wait-node 3 BottomNext\n"
+        "action tailor-finish-step\n";
     std::vector<TourCommand> commands;
     std::string error;
     ASSERT_TRUE(TourScript::parse(source, &commands, &error)) << error;
@@ -61,6 +62,7 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         {Kind::FINGER_MOVE, 19, {1, 1, 1, 2, 3, 4, 5, 6}, ""},
         {Kind::FINGER_UP, 20, {2}, ""},
         {Kind::WAIT_NODE, 21, {3}, "BottomNext"},
+        {Kind::ACTION, 22, {}, "tailor-finish-step"},
     };
     ASSERT_EQ(commands.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
