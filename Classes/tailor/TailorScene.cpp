@@ -453,6 +453,8 @@ void TailorScene::showBottomPanel() {
     if (auto* text = dynamic_cast<engine::Sprite*>(board->getChildByName(kBottomTextName))) {
         text->setTexture(textPicture(static_cast<int>(currentStep_) + 1));
     }
+    // A closing that is still running would hide the panel again at its end.
+    panelDim_->stopAllActions();
     panelDim_->setVisible(true);
     panelDim_->runAction(engine::FadeTo::create(kPanelSeconds, kPanelDimOpacity));
 
@@ -489,6 +491,7 @@ void TailorScene::hideBottomPanel() {
                 engine::Place::create(kPanelModelPoint - engine::Vec2(0.0f, kPanelModelDrop))));
         }
     }
+    panelDim_->stopAllActions();
     panelDim_->runAction(engine::Sequence::create(engine::FadeTo::create(kPanelSeconds, kPanelDimOpacity),
                                                   engine::Hide::create()));
 }

@@ -1,4 +1,5 @@
-// The workshop record: the ring of five garments, the copies it hands out, and its small tables.
+// The workshop record: the ring of five garments, the copies it hands out, and its small tables; the
+// garment record the game offers but does not use.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -6,6 +7,7 @@
 #include "engine/core/RefPtr.h"
 #include "engine/draw/Sprite.h"
 #include "tailor/TailorData.h"
+#include "tailor/TailorProduct.h"
 
 namespace {
 
@@ -96,6 +98,28 @@ TEST(TailorDataTest, KindNamesAndGarmentPictures) {
     EXPECT_EQ(TailorData::kindName(3), "");
     EXPECT_EQ(TailorData::garmentPicture(2, 4), "content/tailor/style/dress/dress/4.png");
     EXPECT_EQ(TailorData::garmentPicture(7, 1), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST(TailorProductTest, StartsAtOnesAndKeepsCopiesOfItsDecorations) {
+    engine::RefPtr<TailorProduct> product = TailorProduct::create();
+    EXPECT_EQ(product->getTopIndex(), 1);
+    EXPECT_EQ(product->getBottomIndex(), 1);
+    EXPECT_EQ(product->getMaterialIndex(), 1);
+    EXPECT_EQ(product->getOutSkirtIndex(), 1);
+    TailorProduct::_DecorateInfo pocket;
+    pocket.picture = "pocket_1.png";
+    pocket.position = engine::Vec2(10, 20);
+    product->addDecorate(pocket);
+    pocket.picture = "changed.png";
+    ASSERT_EQ(product->getDecorations().size(), 1u);
+    EXPECT_EQ(product->getDecorations()[0].picture, "pocket_1.png");
+    engine::RefPtr<engine::Sprite> picture = product->getProduct();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->getTexture(), nullptr);
 }
 
 } // namespace

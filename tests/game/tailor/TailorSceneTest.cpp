@@ -3,12 +3,17 @@
 // the fabric step, a step that cannot be made), the back key and the rate prompt.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "component/helper/GameData.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/Bone.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/Log.h"
 #include "engine/draw/LayerColor.h"
 #include "engine/draw/Sprite.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
@@ -303,6 +308,36 @@ TEST_F(TailorSceneTest, TheRatePromptComesOnEveryThirdVisit) {
         room_->removeFromParentAndCleanup(true);
         frame();
     }
+}
+
+} // namespace
+
+namespace {
+
+// A basket file without most of the bones the room names: the room says which are missing, builds all
+// the same, and the later steps skip them.
+TEST_F(TailorSceneTest, ABasketWithoutItsBonesIsReportedAndSkipped) {
+    const std::string folder = scratchFolder() + "pack/";
+    std::filesystem::create_directories(folder + "studio/animation/TailorBasket");
+    std::ofstream(folder + "studio/animation/TailorBasket/TailorBasket.ExportJson")
+        << R"({"format": "armature", "bones": [{"name": "basket", "displays": [{"type": "empty"}]},
+              {"name": "top", "parent": "basket", "displays": [{"type": "empty"}]}]})";
+    engine::FileUtils::getInstance()->addSearchPath(folder, true);
+    engine::LogCapture log;
+    open();
+    ASSERT_NE(room_->getBasket(), nullptr);
+    for (const char* bone : {"material", "shadow", "bottom"}) {
+        EXPECT_TRUE(log.contains(std::string("TailorBasket.ExportJson has no bone \"") + bone + "\"")) << bone;
+    }
+    EXPECT_FALSE(log.contains("has no bone \"top\""));
+    for (int step = 0; step < 4; ++step) {
+        finishAndGoOn();
+        run(0.5f);
+        room_->hideBottomPanel();
+        run(0.3f);
+    }
+    EXPECT_EQ(room_->getCurrentStep(), TailBaseLayer::kStepCut);
+    room_->changeBasketMaterial(2); // no bone to show it on: nothing happens
 }
 
 } // namespace
