@@ -106,3 +106,65 @@ TEST(GLProgramTest, PrecisionLineIsAddedOnlyWhereMissing) {
         EXPECT_NE(cache.getGLProgram(name), nullptr) << name;
     }
 }
+
+// Writes of every width and kind land in the uniform they name and nowhere else.
+TEST(GLProgramTest, VectorIntAndMatrixWritesReadBack) {
+    ASSERT_NE(test::glView(), nullptr);
+    const char* frag = R"(
+        uniform float u_f1;
+        uniform vec2 u_f2;
+        uniform vec3 u_f3;
+        uniform vec4 u_f4;
+        uniform ivec2 u_i2;
+        uniform mat2 u_m2;
+        uniform mat3 u_m3;
+        varying vec2 v_texCoord;
+        void main() {
+            gl_FragColor = vec4(u_f1 + u_f2.x + u_f3.y + u_f4.z + float(u_i2.y) + u_m2[1][0] + u_m3[2][2]);
+        }
+    )";
+    RefPtr<GLProgram> program = GLProgram::createWithByteArrays(Shaders::kPositionTextureColorVert, frag, "widths");
+    ASSERT_TRUE(program);
+    program->use();
+    const float values[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const int ints[2] = {7, -3};
+    struct Case {
+        const char* name;
+        int components; // floats per vector, or the side of a matrix
+        bool matrix;
+        int expected;   // how many values read back equal `values`
+    };
+    const Case cases[] = {{"u_f1", 1, false, 1}, {"u_f2", 2, false, 2}, {"u_f3", 3, false, 3},
+                          {"u_f4", 4, false, 4}, {"u_m2", 2, true, 4},  {"u_m3", 3, true, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int location = program->getUniformLocation(c.name);
+        ASSERT_GE(location, 0);
+        if (c.matrix) {
+            program->setUniformLocationWithMatrices(location, c.components, values);
+        } else {
+            program->setUniformLocationWithFloats(location, c.components, values);
+        }
+        float out[16] = {};
+        ASSERT_TRUE(program->getUniformFloats(location, out));
+        for (int i = 0; i < c.expected; ++i) EXPECT_EQ(out[i], values[i]) << "value " << i;
+    }
+    // A width the call does not know writes nothing.
+    const int f4 = program->getUniformLocation("u_f4");
+    program->setUniformLocationWithFloats(f4, 5, values + 4);
+    program->setUniformLocationWithMatrices(program->getUniformLocation("u_m2"), 5, values + 4);
+    float out[16] = {};
+    program->getUniformFloats(f4, out);
+    EXPECT_EQ(out[0], 1.0f);
+    program->getUniformFloats(program->getUniformLocation("u_m2"), out);
+    EXPECT_EQ(out[0], 1.0f);
+
+    const int i2 = program->getUniformLocation("u_i2");
+    program->setUniformLocationWithInts(i2, 2, ints);
+    GLint readInts[2] = {};
+    glGetUniformiv(program->getProgram(), i2, readInts);
+    EXPECT_EQ(readInts[0], 7);
+    EXPECT_EQ(readInts[1], -3);
+    EXPECT_FALSE(program->getUniformFloats(-1, out));
+    EXPECT_TRUE(GL_CHECK());
+}

@@ -478,3 +478,42 @@ TEST_F(NodeTest, VisitFlagsReportTransformChangesFromAnyAncestor) {
     root->visit(nullptr, Mat4::IDENTITY, 0);
     EXPECT_TRUE(probe->flags & kFlagContentSizeDirty);
 }
+
+namespace {
+
+// A node that takes its children down itself before the base destructor runs, as the workshop's step
+// layers do; the removal must not try to hold the dying node.
+class TidyNode : public Node {
+public:
+    static TidyNode* create() {
+        auto* node = new TidyNode();
+        node->autorelease();
+        return node;
+    }
+    ~TidyNode() override {
+        if (Node* first = getChildByName("first")) removeChild(first, true);
+        removeAllChildrenWithCleanup(true);
+    }
+};
+
+TEST_F(NodeTest, ADestructorMayRemoveItsChildrenFirst) {
+    RefPtr<Node> survivor(Node::create());
+    {
+        RefPtr<TidyNode> parent(TidyNode::create());
+        Node* first = Node::create();
+        first->setName("first");
+        parent->addChild(first);
+        parent->addChild(survivor.get());
+        Scene* scene = Scene::create();
+        director->runWithScene(scene);
+        director->step(1.0f / 60);
+        scene->addChild(parent.get());
+        scene->removeChild(parent.get(), true);
+        AutoreleasePool::current()->clear();
+    }
+    // The parent went with its children detached, the survivor still whole (the sanitizer watches the rest).
+    EXPECT_EQ(survivor->getParent(), nullptr);
+    EXPECT_EQ(survivor->getReferenceCount(), 1u);
+}
+
+} // namespace
