@@ -35,8 +35,11 @@ public:
     /// The picture's size in points.
     engine::Size getSize() const;
     engine::Sprite* getLineArt() const { return lineArt_.get(); }
-    /// The largest alpha difference from opaque black at which a black pixel still bounds a fill.
-    void setBoundaryTolerance(int tolerance) { boundaryTolerance_ = tolerance; }
+    /// The largest alpha difference from opaque black at which a black pixel still bounds a fill. Refused
+    /// while the pixels are busy.
+    void setBoundaryTolerance(int tolerance) {
+        if (!pixelsBusy()) boundaryTolerance_ = tolerance;
+    }
     int getBoundaryTolerance() const { return boundaryTolerance_; }
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }

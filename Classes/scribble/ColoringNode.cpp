@@ -46,7 +46,7 @@ uint8_t boundsByte(int pixel, int side) {
 ColoringNode::ColoringNode() = default;
 
 ColoringNode::~ColoringNode() {
-    periphery::stopListening(this, tapListener_);
+    periphery::stopListening(this, tapListener_.get());
     // The program carries this node's address in its name: left in the cache, every colouring page would
     // leave one more program behind.
     if (!programName_.empty()) GLProgramCache::getInstance()->removeGLProgram(programName_);

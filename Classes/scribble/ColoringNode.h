@@ -127,5 +127,5 @@ private:
 
     engine::RefPtr<engine::GLProgram> program_;
     std::string programName_;
-    engine::EventListenerTouchOneByOne* tapListener_ = nullptr;  // held by the dispatcher
+    engine::RefPtr<engine::EventListenerTouchOneByOne> tapListener_;
 };

@@ -62,8 +62,8 @@ public:
 
     /// The colours regions are given, in order: red fastest, then green, then blue, 10 to 250 in steps of 5.
     static const std::vector<engine::Color4B>& palette();
-    /// Regions coloured by the last pass; read it after the pass has been handed over.
-    int getRegionCount() const { return regionCount_; }
+    /// Regions coloured by the last pass; 0 while a worker pass runs.
+    int getRegionCount() const { return loading_ ? 0 : regionCount_; }
     /// Share of rows done by the running or last pass: (rows done) / height, never 1.
     float getProgress() const { return progress_.load(); }
     bool isAsyncFill() const { return asyncFill_; }

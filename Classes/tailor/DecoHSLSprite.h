@@ -86,7 +86,7 @@ private:
 
     float minScale_ = 0.3f;
     float maxScale_ = 1.2f;
-    engine::EventListenerTouchOneByOne* listener_ = nullptr;  // held by the dispatcher
+    engine::RefPtr<engine::EventListenerTouchOneByOne> listener_;
     std::vector<engine::RefPtr<engine::Touch>> touches_;
     float startDistance_ = 0.0f;
     float startScale_ = 1.0f;
