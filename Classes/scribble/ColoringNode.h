@@ -32,10 +32,10 @@ class Touch;
 class ColoringNode : public engine::Node {
 public:
     enum ColoringMode : int {
-        kColoringModeFlat = 0,
-        kColoringModeSmoothH = 1,  // left to right across the region's box
-        kColoringModeSmoothV = 2,  // top to bottom
-        kColoringModeSmoothP = 3,  // along the box's diagonal
+        kColorModelPlat = 0,     // one flat colour
+        kColorModelSmoothH = 1,  // left to right across the region's box
+        kColorModelSmoothV = 2,  // top to bottom
+        kColorModelSmoothP = 3,  // along the box's diagonal
     };
     /// The bounding box of one template colour, in pixels, y counted from the top row.
     struct ColoringArea {
@@ -115,7 +115,7 @@ protected:
     engine::RefPtr<engine::Sprite> template_;
     engine::Sprite* lineFrame_ = nullptr;  // a child
     engine::RefPtr<engine::RenderTexture> canvas_;
-    ColoringMode coloringMode_ = kColoringModeFlat;
+    ColoringMode coloringMode_ = kColorModelPlat;
     engine::Color4B startColor_;
     engine::RefPtr<engine::Texture2D> shapeBounds_;
     engine::RefPtr<engine::Image> patternImage_;

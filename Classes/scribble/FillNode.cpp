@@ -31,7 +31,7 @@ bool FillNode::setPattern(const std::string& file, bool async, int tolerance) {
     // The colouring program goes onto the pattern's picture, which is also the paint engine's region map.
     coloringNode_->uploadRenderPara();
     coloringNode_->setStartColor(Color4B(255, 0, 0, 255));
-    coloringNode_->setColoringMode(ColoringNode::kColoringModeFlat);
+    coloringNode_->setColoringMode(ColoringNode::kColorModelPlat);
     // Without a pass the picture already is the map.
     if (!async) coloringNode_->updatePattern();
     return true;

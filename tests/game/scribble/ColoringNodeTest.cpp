@@ -120,9 +120,9 @@ TEST_F(ColoringNodeTest, GradientsRunFromTheStartColourToBlackAcrossTheRegion) {
         std::pair<int, int> start, end;  // template pixels next to the start colour and next to black
     };
     const Case cases[] = {
-        {ColoringNode::kColoringModeSmoothH, {4, 10}, {19, 10}},
-        {ColoringNode::kColoringModeSmoothV, {10, 2}, {10, 17}},
-        {ColoringNode::kColoringModeSmoothP, {4, 2}, {19, 17}},
+        {ColoringNode::kColorModelSmoothH, {4, 10}, {19, 10}},
+        {ColoringNode::kColorModelSmoothV, {10, 2}, {10, 17}},
+        {ColoringNode::kColorModelSmoothP, {4, 2}, {19, 17}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
