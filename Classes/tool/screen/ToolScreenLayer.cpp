@@ -13,6 +13,18 @@
 #include "tool/ToolPageControl.h"
 #include "tool/ToolTable.h"
 
+namespace {
+
+// The screen whose callbacks the tool manager holds. A screen entering during a transition sets its own
+// before the one it replaces leaves, and the leaving one must not empty them then.
+const ToolScreenLayer* s_hooked = nullptr;
+
+} // namespace
+
+ToolScreenLayer::~ToolScreenLayer() {
+    if (s_hooked == this) s_hooked = nullptr;
+}
+
 bool ToolScreenLayer::initWithCSBFile(const std::string& layoutFile) {
     if (!StudioLayer::initWithCSBFile(layoutFile)) return false;
     runSetUp();
@@ -71,17 +83,20 @@ void ToolScreenLayer::onEnter() {
     manager->setTouchToolCallback([this](Tool* tool) { return touchTool(tool); });
     manager->setToolNotUseCallback([this](Tool* tool) { toolCanNotUse(tool); });
     if (hearsToolTaps()) manager->setToolClickCallback([this](Tool* tool) { toolClick(tool); });
+    s_hooked = this;
 }
 
 void ToolScreenLayer::onExit() {
     // The manager outlives screens: one that left must not be called back.
-    if (ToolManager* manager = ToolManager::getExistingInstance()) {
+    ToolManager* manager = ToolManager::getExistingInstance();
+    if (manager && s_hooked == this) {
         manager->setToolBeginCallback(nullptr);
         manager->setToolMoveCallback(nullptr);
         manager->setToolEndCallback(nullptr);
+        manager->setToolClickCallback(nullptr);
         manager->setTouchToolCallback(nullptr);
         manager->setToolNotUseCallback(nullptr);
-        if (hearsToolTaps()) manager->setToolClickCallback(nullptr);
+        s_hooked = nullptr;
     }
     StudioLayer::onExit();
 }

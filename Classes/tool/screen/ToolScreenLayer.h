@@ -16,6 +16,8 @@ class ToolPageControl;
 /// the screen is on stage, the back key kept, and the re-skinning of a bone.
 class ToolScreenLayer : public StudioLayer {
 public:
+    ~ToolScreenLayer() override;
+
     /// The base set-up of the same kind, then the screen's set-up steps; false (no step run) when the base
     /// set-up fails.
     bool initWithCSBFile(const std::string& layoutFile) override;
@@ -33,7 +35,8 @@ public:
 
     /// The back key stops here and does nothing.
     bool onBackKeyDown() override { return true; }
-    /// The tool manager's callbacks go to this screen while it is on stage, and are emptied when it leaves.
+    /// The tool manager's callbacks go to this screen while it is on stage; they are emptied when it leaves,
+    /// unless a screen that entered since holds them.
     void onEnter() override;
     void onExit() override;
     void onEnterTransitionDidFinish() override {}

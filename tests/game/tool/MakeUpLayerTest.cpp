@@ -29,27 +29,13 @@
 #include "widgets/GridView.h"
 
 using engine::Vec2;
+using tooltest::centreOf;
 using tooltest::journal;
+using tooltest::takeLines;
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-/// The lines of the journal that start with one of `prefixes`; the journal is emptied.
-Lines takeLines(std::initializer_list<const char*> prefixes) {
-    Lines kept;
-    for (const std::string& line : journal()) {
-        for (const char* prefix : prefixes) {
-            if (line.rfind(prefix, 0) == 0) kept.push_back(line);
-        }
-    }
-    journal().clear();
-    return kept;
-}
-
-Vec2 centreOf(const engine::Node* node) {
-    return node->convertToWorldSpace(Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
-}
 
 /// The texture the texture cache holds for `file`.
 engine::Texture2D* texture(const std::string& file) {

@@ -298,6 +298,23 @@ TEST_F(PaintingLogicsTest, PaintingLogicsSayWhatTheyLack) {
     EXPECT_EQ(shownCanvas("cheek"), nullptr) << "nothing was made";
 }
 
+TEST_F(PaintingLogicsTest, ACanvasIsStampedOnlyWhenItIsMade) {
+    Tool* painter = makeTool(Vec2(420, 100));
+    logicFor<Logic_10>("Logic_12", "chin", "rouge", painter);
+    ScribbleArmatureNode* chin = shownCanvas("chin");
+    ASSERT_NE(chin, nullptr);
+    auto* wiper = logicFor<Logic_11>("Logic_11", "{chin}", "");
+    wiper->touchDown(Vec2(500, 300));
+    wiper->touchMove(Vec2(490, 300), Vec2(510, 300));
+    wiper->touchEnd(Vec2(510, 300));
+    // Another stamping logic on the same bone finds the canvas and leaves the wiped stroke as it is.
+    logicFor<Logic_10>("Logic_12", "chin", "rouge", painter);
+    EXPECT_EQ(shownCanvas("chin"), chin);
+    auto pixels = canvasPixels(chin);
+    EXPECT_EQ(canvasPixel(pixels.get(), 15, 20).a, 0);
+    EXPECT_COLOR_NEAR(canvasPixel(pixels.get(), 20, 35), gltest::kGreen);
+}
+
 TEST_F(PaintingLogicsTest, Logic_11WipesTheListedBonesThatCarryACanvasAndTakesTheRestLater) {
     Tool* painter = makeTool(Vec2(420, 100));
     logicFor<Logic_10>("Logic_12", "chin", "rouge", painter); // a stamped canvas on the chin

@@ -201,6 +201,21 @@ void drawScreenArt(const std::string& root) {
     save(brush, "paint/brush.png");
 }
 
+std::vector<std::string> takeLines(std::initializer_list<const char*> prefixes) {
+    std::vector<std::string> kept;
+    for (const std::string& line : journal()) {
+        for (const char* prefix : prefixes) {
+            if (line.rfind(prefix, 0) == 0) kept.push_back(line);
+        }
+    }
+    journal().clear();
+    return kept;
+}
+
+engine::Vec2 centreOf(const engine::Node* node) {
+    return node->convertToWorldSpace(engine::Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
+}
+
 // ---- the make-up screen ----
 
 TestMakeUpScreen* TestMakeUpScreen::create(const std::string& iconRoot) {
@@ -269,6 +284,7 @@ ToolPageControl* TestSpaScreen::setUpTools(const std::string& table) {
 void TestSpaScreen::logicDone(engine::EventCustom* event) { journal().push_back("spa done " + textOf(event)); }
 void TestSpaScreen::logicBegin(engine::EventCustom* event) { journal().push_back("spa begin " + textOf(event)); }
 void TestSpaScreen::logicMove(engine::EventCustom* event) { journal().push_back("spa move " + textOf(event)); }
+void TestSpaScreen::toolEnd(Tool* tool) { journal().push_back("spa end " + tool->getToolTag()); }
 
 // ---- the scene ----
 

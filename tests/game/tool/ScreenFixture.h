@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,7 @@ private:
 };
 
 /// The spa screen of the tests: the doll model at (320, 560) and a journal of the logic events it hears
-/// ("spa done <bone>", "spa begin <bone>", "spa move <bone>").
+/// ("spa done <bone>", "spa begin <bone>", "spa move <bone>") and of the tools put down ("spa end <tag>").
 class TestSpaScreen : public SpaLayer {
 public:
     static TestSpaScreen* create();
@@ -71,6 +72,7 @@ public:
     void logicDone(engine::EventCustom* event) override;
     void logicBegin(engine::EventCustom* event) override;
     void logicMove(engine::EventCustom* event) override;
+    void toolEnd(Tool* tool) override;
 };
 
 /// A running scene with the fixture art written into a scratch folder on the search path, the doll armature
@@ -90,5 +92,11 @@ private:
 
 /// Writes every picture the screen fixtures name below `root`.
 void drawScreenArt(const std::string& root);
+
+/// The lines of the journal that start with one of `prefixes`, in order; the journal is emptied.
+std::vector<std::string> takeLines(std::initializer_list<const char*> prefixes);
+inline std::vector<std::string> takeLines(const char* prefix) { return takeLines({prefix}); }
+/// The world position of the middle of `node`'s box.
+engine::Vec2 centreOf(const engine::Node* node);
 
 } // namespace tooltest

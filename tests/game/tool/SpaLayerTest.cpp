@@ -26,24 +26,13 @@
 #include "tool/logic/OperateLogic.h"
 
 using engine::Vec2;
+using tooltest::centreOf;
 using tooltest::journal;
+using tooltest::takeLines;
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-Lines takeLines(const std::string& prefix) {
-    Lines kept;
-    for (const std::string& line : journal()) {
-        if (line.rfind(prefix, 0) == 0) kept.push_back(line);
-    }
-    journal().clear();
-    return kept;
-}
-
-Vec2 centreOf(const engine::Node* node) {
-    return node->convertToWorldSpace(Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
-}
 
 class SpaLayerTest : public tooltest::ScreenSceneTest {
 protected:
@@ -73,7 +62,7 @@ TEST_F(SpaLayerTest, TheLogicEventsReachTheScreensHooks) {
         moved(1, relay + Vec2(0, 30.0f * i));
     }
     ended(1, relay + Vec2(0, 120));
-    Lines heard = takeLines("spa");
+    Lines heard = takeLines({"spa begin", "spa move", "spa done"});
     ASSERT_GE(heard.size(), 3u);
     EXPECT_EQ(heard.front(), "spa begin face");
     EXPECT_EQ(heard[1], "spa move face");
@@ -95,6 +84,19 @@ TEST_F(SpaLayerTest, AScreenThatGoesStopsListening) {
     data.boneName = "face";
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(LogicEvents::kDone, &data);
     EXPECT_TRUE(takeLines("spa").empty());
+}
+
+TEST_F(SpaLayerTest, AScreenLeavingAfterItsSuccessorEnteredLeavesTheToolManagerToIt) {
+    auto* next = tooltest::TestSpaScreen::create();
+    ASSERT_NE(next, nullptr);
+    scene()->addChild(next); // as a transition does: the new screen enters before the old one leaves
+    ASSERT_NE(next->setUpTools(fixture("spa_tools.csv")), nullptr);
+    screen_->removeFromParent();
+    screen_ = nullptr;
+    step(1);
+    journal().clear();
+    drag(centreOf(next->getTray()->getTool("relay")), Vec2(320, 400), 4);
+    EXPECT_EQ(takeLines("spa end"), Lines{"spa end relay"});
 }
 
 TEST_F(SpaLayerTest, TurningThePageClearsWhatTheLogicsOfThePageLeftDid) {
