@@ -176,7 +176,7 @@ TEST_F(PaintingLogicsTest, Logic_2StartsFromItsStampedTargetAndWearsItEveryTwent
     EXPECT_EQ(cheekAt(canvasPixels(canvas).get(), held).a, alpha) << "lifting stops the paints";
 }
 
-TEST_F(PaintingLogicsTest, Logic_2FindsACanvasOnlyWhenItsTargetIsMissing) {
+TEST_F(PaintingLogicsTest, Logic_2UsesTheCanvasTheBoneHasAndMakesOneOnlyFromItsPicture) {
     auto* logic = logicFor<Logic_2>("Logic_2", "cheek", "paint/none.png");
     EXPECT_EQ(logic->getCanvas(), nullptr) << "none is made";
     logic->touchDown(Vec2(500, 400));
@@ -189,6 +189,12 @@ TEST_F(PaintingLogicsTest, Logic_2FindsACanvasOnlyWhenItsTargetIsMissing) {
     Tool* other = makeTool(Vec2(420, 100));
     auto* wearer = logicFor<Logic_2>("Logic_2", "cheek", "paint/none.png", other);
     EXPECT_EQ(wearer->getCanvas(), maker->getCanvas());
+
+    // With its picture it stamps the picture into the canvas the bone has, whole, and makes none.
+    auto* stamper = logicFor<Logic_2>("Logic_2", "cheek", "paint/quarters.png", other);
+    EXPECT_EQ(stamper->getCanvas(), maker->getCanvas());
+    EXPECT_COLOR_NEAR(canvasPixel(canvasPixels(stamper->getCanvas()).get(), 35, 5), gltest::kWhite);
+    EXPECT_EQ(stamper->getCanvas()->getScribble()->getBrushType(), Scribble::kBrushTypeFade);
 }
 
 TEST_F(PaintingLogicsTest, ALogicReleasedWhilePaintingOnAScheduleStopsPainting) {
