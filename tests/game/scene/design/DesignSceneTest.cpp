@@ -1,7 +1,6 @@
 #include "game/scene/design/DesignSceneTest.h"
 
 #include <filesystem>
-#include <memory>
 
 #include "StandIns.h"
 #include "component/helper/GameData.h"
