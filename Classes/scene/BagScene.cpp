@@ -5,7 +5,6 @@
 
 #include "component/helper/GameData.h"
 #include "component/helper/RewardManager.h"
-#include "engine/core/Log.h"
 #include "engine/draw/Sprite.h"
 #include "engine/particle/ParticleSystemQuad.h"
 #include "engine/scene/Scene.h"
@@ -18,7 +17,6 @@
 
 namespace {
 
-constexpr const char* kTag = "BagScene";
 constexpr const char* kTablePicture = "studio_ui/make/make_table.png";
 constexpr const char* kShapeFunc = "bag_icon";
 constexpr const char* kBlingFile = "choose_bling.plist";
