@@ -112,6 +112,7 @@ bool MoveScaleSprite::touchBegan(engine::Touch* touch, engine::Event* event) {
             // Only a sticker that is held shows its ghost: one that lets the touch pass would keep it on.
             ghost_->setVisible(isClipe_);
             if (touches_.size() == 1) {
+                lastPoint_ = location;
                 achorMagic(location);
             } else if (touches_.size() == 2) {
                 const engine::Vec2 first = touches_[0]->getLocation(), second = touches_[1]->getLocation();
@@ -132,9 +133,15 @@ void MoveScaleSprite::touchMoved(engine::Touch* touch, engine::Event*) {
     listener_->setSwallowTouches(true);
     const engine::Vec2 location = touch->getLocation();
     if (std::fabs(location.x - lastPoint_.x) < kMoveFilter && std::fabs(location.y - lastPoint_.y) < kMoveFilter) return;
+    const engine::Vec2 from = lastPoint_;
     lastPoint_ = location;
     if (touches_.size() == 1) {
-        setPosition(getPosition() + touch->getDelta());
+        // The whole way since the last handled move, so a slow finger does not leave the sticker behind, and
+        // in the parent's points, so a scaled parent does not make it run ahead.
+        const engine::Node* parent = getParent();
+        const engine::Vec2 step = parent ? parent->convertToNodeSpace(location) - parent->convertToNodeSpace(from)
+                                         : location - from;
+        setPosition(getPosition() + step);
     } else if (touches_.size() == 2) {
         const engine::Vec2 first = touches_[0]->getLocation(), second = touches_[1]->getLocation();
         if (startDistance_ >= kMinPinchDistance) {
@@ -153,7 +160,11 @@ void MoveScaleSprite::touchEnded(engine::Touch* touch, engine::Event*) {
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                   [touch](const engine::RefPtr<engine::Touch>& held) { return held.get() == touch; }),
                    touches_.end());
-    if (!touches_.empty()) return;
+    if (!touches_.empty()) {
+        // The finger left holding it drags on from where it is.
+        lastPoint_ = touches_.front()->getLocation();
+        return;
+    }
     ghost_->setVisible(false);
     if (hitBox().intersectsRect(activeRect_)) return;
     engine::androidLog(kLogDebug, kTag, " =========== ");

@@ -74,6 +74,10 @@ int main(int argc, char** argv) {
     assetgen::addWidgetArt(manifest, context);
     assetgen::addTailorArt(manifest, context);
     assetgen::addBrushArt(manifest, context);
+    assetgen::addDesignTableArt(manifest, context);
+    assetgen::addBagArt(manifest, context);
+    assetgen::addBagItemArt(manifest, context);
+    assetgen::addCardArt(manifest, context);
 
     if (list) {
         for (const auto& entry : manifest.entries()) std::printf("%s\n", entry.path.c_str());
