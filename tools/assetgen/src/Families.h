@@ -17,6 +17,7 @@ void addTables(Manifest& manifest, const ArtContext& context);        // Reward.
 void addWidgetArt(Manifest& manifest, const ArtContext& context);     // lock badges, item borders, sparkle
 void addTailorArt(Manifest& manifest, const ArtContext& context);     // the sewing room and its steps
 void addBrushArt(Manifest& manifest, const ArtContext& context);     // painting brushes
+void addTailorDecorateArt(Manifest& manifest, const ArtContext& context);  // decorations, finish panel
 
 /// The characters standing as their pages assemble them, to look at while editing (not in the pack).
 void addCharacterPreviews(Manifest& manifest, const ArtContext& context);

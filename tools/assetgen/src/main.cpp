@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
     assetgen::addWidgetArt(manifest, context);
     assetgen::addTailorArt(manifest, context);
     assetgen::addBrushArt(manifest, context);
+    assetgen::addTailorDecorateArt(manifest, context);
 
     if (list) {
         for (const auto& entry : manifest.entries()) std::printf("%s\n", entry.path.c_str());
