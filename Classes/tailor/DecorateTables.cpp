@@ -20,11 +20,12 @@ const GarmentSetup kGarments[] = {
 
 // The render boxes hold the widest and the longest garment of each kind, centred on the model in the
 // holder (833 points wide: the model's 300 plus 533). On the finish panel every garment sits in the middle
-// of its slot card (110 x 150), small enough to fit it, and the new one flies to exactly that place.
+// of its slot card (96 x 130), small enough to fit it, and the new one flies to exactly that place; the new
+// one stands below the row of cards.
 const ProductPlacement kPlacements[] = {
-    {{303.0f, 239.0f}, {-265.0f, -461.0f}, {0.0f, 0.0f}, 0.33f, {0.0f, -60.0f}, {0.0f, 0.0f}, 0.33f},
-    {{340.0f, 470.0f}, {-246.5f, -133.0f}, {0.0f, 0.0f}, 0.3f, {0.0f, -160.0f}, {0.0f, 0.0f}, 0.3f},
-    {{380.0f, 610.0f}, {-226.5f, -102.0f}, {0.0f, 0.0f}, 0.23f, {0.0f, -60.0f}, {0.0f, 0.0f}, 0.23f},
+    {{303.0f, 239.0f}, {-265.0f, -461.0f}, {0.0f, 0.0f}, 0.3f, {0.0f, -60.0f}, {0.0f, 0.0f}, 0.3f},
+    {{340.0f, 470.0f}, {-246.5f, -133.0f}, {0.0f, 0.0f}, 0.26f, {0.0f, -160.0f}, {0.0f, 0.0f}, 0.26f},
+    {{380.0f, 610.0f}, {-226.5f, -102.0f}, {0.0f, 0.0f}, 0.2f, {0.0f, -90.0f}, {0.0f, 0.0f}, 0.2f},
 };
 
 int row(int styleIndex) {

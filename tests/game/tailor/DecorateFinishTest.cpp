@@ -103,7 +103,7 @@ TEST_F(DecorateFinishTest, ThePanelShowsTheGarmentsOfTheRunInTheirSlotsAndTheNew
         bool holds;
         float scale;
     };
-    for (const Slot& s : {Slot{1, true, 0.33f}, Slot{2, true, 0.23f}, Slot{3, false, 0.0f}}) {
+    for (const Slot& s : {Slot{1, true, 0.3f}, Slot{2, true, 0.2f}, Slot{3, false, 0.0f}}) {
         SCOPED_TRACE(s.number);
         engine::Node* slot = panelNode("diy_icon" + std::to_string(s.number));
         ASSERT_NE(slot, nullptr);
@@ -113,7 +113,7 @@ TEST_F(DecorateFinishTest, ThePanelShowsTheGarmentsOfTheRunInTheirSlotsAndTheNew
         engine::Node* picture = slot->getChildren().at(0);
         EXPECT_FLOAT_EQ(picture->getScale(), s.scale) << "the placement of its own kind";
         EXPECT_EQ(picture->getDisplayedOpacity(), 255) << "the garment shows on the emptied slot";
-        EXPECT_EQ(picture->getPosition(), Vec2(55, 75));
+        EXPECT_EQ(picture->getPosition(), Vec2(48, 65));
     }
     engine::Sprite* fresh = layer_->getNewProduct();
     ASSERT_NE(fresh, nullptr);
@@ -155,8 +155,8 @@ TEST_F(DecorateFinishTest, NextStoresTheGarmentOnceAndFliesItIntoItsSlot) {
     run(0.4f);
     EXPECT_EQ(slot->getOpacity(), 0) << "faded out";
     engine::Sprite* fresh = layer_->getNewProduct();
-    EXPECT_FLOAT_EQ(fresh->getScale(), 0.33f);
-    const Vec2 centre = fresh->getParent()->convertToNodeSpace(slot->convertToWorldSpace(Vec2(55, 75)));
+    EXPECT_FLOAT_EQ(fresh->getScale(), 0.3f);
+    const Vec2 centre = fresh->getParent()->convertToNodeSpace(slot->convertToWorldSpace(Vec2(48, 65)));
     EXPECT_NEAR(fresh->getPosition().distance(centre), 0.0f, 0.01f);
     EXPECT_EQ(layer_->leaves, 1) << "into the bag-design scene, once";
 }
@@ -176,7 +176,7 @@ TEST_F(DecorateFinishTest, TheSixthGarmentOfARunTakesTheOldestSlot) {
     EXPECT_EQ(data->getProducts()[0]->getName(), "top");
     EXPECT_EQ(data->getProducts()[1]->getName(), "dress");
     run(0.4f);
-    const Vec2 centre = layer_->getNewProduct()->getParent()->convertToNodeSpace(slot->convertToWorldSpace(Vec2(55, 75)));
+    const Vec2 centre = layer_->getNewProduct()->getParent()->convertToNodeSpace(slot->convertToWorldSpace(Vec2(48, 65)));
     EXPECT_NEAR(layer_->getNewProduct()->getPosition().distance(centre), 0.0f, 0.01f);
 }
 

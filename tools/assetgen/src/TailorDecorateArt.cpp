@@ -331,13 +331,13 @@ Canvas drawLight() {
 
 // A slot of the run's garments: a little wardrobe card with a hanger.
 Canvas drawSlot() {
-    Canvas c(110, 150);
-    c.fillRoundRect(2, 6, 106, 142, 18, withAlpha(kBlack, 0.2f));
-    c.fillRoundRect(2, 2, 106, 142, 18, rgb(0xfff8e1));
-    c.strokeRoundRect(4, 4, 102, 138, 16, 4, rgb(0xffb74d));
-    c.strokeCircle(55, 24, 8, 3, rgb(0x8d6e63));
-    c.polyline({{55, 32}, {22, 52}, {88, 52}, {55, 32}}, 4, rgb(0x8d6e63), true);
-    c.fillCircle(55, 96, 16, withAlpha(rgb(0xffb74d), 0.35f));
+    Canvas c(96, 130);
+    c.fillRoundRect(2, 6, 92, 122, 16, withAlpha(kBlack, 0.2f));
+    c.fillRoundRect(2, 2, 92, 122, 16, rgb(0xfff8e1));
+    c.strokeRoundRect(4, 4, 88, 118, 14, 4, rgb(0xffb74d));
+    c.strokeCircle(48, 22, 7, 3, rgb(0x8d6e63));
+    c.polyline({{48, 29}, {20, 46}, {76, 46}, {48, 29}}, 4, rgb(0x8d6e63), true);
+    c.fillCircle(48, 84, 14, withAlpha(rgb(0xffb74d), 0.35f));
     return c;
 }
 
