@@ -20,11 +20,6 @@ namespace {
 
 constexpr int kLogDebug = 3;
 constexpr const char* kTag = "MoveScaleSprite";
-constexpr float kDegreesPerRadian = 57.29578f;
-// Below this start distance (points) two fingers give no scale to go by.
-constexpr float kMinPinchDistance = 1.0f;
-
-float angleOf(const engine::Vec2& v) { return std::atan2(v.y, v.x); }
 
 } // namespace
 
@@ -73,18 +68,14 @@ bool MoveScaleSprite::initWithFile(const std::string& file) {
 void MoveScaleSprite::achorMagic(const engine::Vec2& worldPoint) {
     const engine::Size size = getContentSize();
     if (size.width <= 0.0f || size.height <= 0.0f) return;
-    const engine::Vec2 local = convertToNodeSpace(worldPoint);
-    setAnchorPoint(engine::Vec2(local.x / size.width, local.y / size.height));
-    setPosition(getParent() ? getParent()->convertToNodeSpace(worldPoint) : worldPoint);
+    sticker::anchorUnder(this, worldPoint);
     char point[96];
     std::snprintf(point, sizeof point, "%f,%f", worldPoint.x, worldPoint.y);
     engine::androidLog(kLogDebug, kTag, "%s : %s", "achorMagic", point);
 }
 
 engine::Rect MoveScaleSprite::hitBox() const {
-    engine::Rect box = getBoundingBox();
-    if (getParent()) box.origin = getParent()->convertToWorldSpace(box.origin);
-    return box;
+    return sticker::boxWithWorldCorner(this);
 }
 
 bool MoveScaleSprite::holds(const engine::Touch* touch) const {
@@ -115,11 +106,7 @@ bool MoveScaleSprite::touchBegan(engine::Touch* touch, engine::Event* event) {
                 lastPoint_ = location;
                 achorMagic(location);
             } else if (touches_.size() == 2) {
-                const engine::Vec2 first = touches_[0]->getLocation(), second = touches_[1]->getLocation();
-                startDistance_ = first.distance(second);
-                startScale_ = getScale();
-                startRotation_ = getRotation();
-                startAngle_ = angleOf(second - first);
+                pinch_.start(touches_[0]->getLocation(), touches_[1]->getLocation(), this);
             }
         }
     }
@@ -144,14 +131,10 @@ void MoveScaleSprite::touchMoved(engine::Touch* touch, engine::Event*) {
         setPosition(getPosition() + step);
     } else if (touches_.size() == 2) {
         const engine::Vec2 first = touches_[0]->getLocation(), second = touches_[1]->getLocation();
-        if (startDistance_ >= kMinPinchDistance) {
-            const float scale = startScale_ * first.distance(second) / startDistance_;
-            setScale(std::clamp(scale, minScale_, maxScale_));
-        }
-        const float angle = angleOf(second - first);
-        setRotation(startRotation_ - angle * kDegreesPerRadian + startAngle_ * kDegreesPerRadian);
+        pinch_.apply(first, second, this, minScale_, maxScale_);
+        const float degrees = sticker::TwoFingers::angleOf(first, second) * sticker::TwoFingers::kDegreesPerRadian;
         char values[128];
-        std::snprintf(values, sizeof values, "%f,%f,%f", startRotation_, angle * kDegreesPerRadian, startAngle_);
+        std::snprintf(values, sizeof values, "%f,%f,%f", pinch_.startRotation(), degrees, pinch_.startAngle());
         engine::androidLog(kLogDebug, kTag, "%s : %s", "operator()", values);
     }
 }

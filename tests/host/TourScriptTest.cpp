@@ -32,7 +32,8 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         "move 1 1 1 2 3 4 5 6\n"
         "up 2\n"
         "wait-node 3 BottomNext\n"
-        "action tailor-finish-step\n";
+        "action tailor-finish-step\n"
+        "wait-log 2.5  reward outcome 1: unlocked \n";
     std::vector<TourCommand> commands;
     std::string error;
     ASSERT_TRUE(TourScript::parse(source, &commands, &error)) << error;
@@ -63,6 +64,7 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         {Kind::FINGER_UP, 20, {2}, ""},
         {Kind::WAIT_NODE, 21, {3}, "BottomNext"},
         {Kind::ACTION, 22, {}, "tailor-finish-step"},
+        {Kind::WAIT_LOG, 23, {2.5f}, "reward outcome 1: unlocked"},
     };
     ASSERT_EQ(commands.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -91,6 +93,8 @@ TEST(TourScriptTest, AMalformedLineIsRejectedWithItsNumber) {
         "down 1.5 1 2",   "move 1 1",        "move 1 1 2",
         "move 1 -1 2 3",  "move 1 1 2 3 4",  "up",
         "up 1 2",         "wait-node 1",     "wait-node -1 A",
+        "wait-log",       "wait-log 2",      "wait-log soon x",
+        "wait-log -1 x",
     };
     for (const char* line : bad) {
         SCOPED_TRACE(line);

@@ -21,6 +21,7 @@ void addDesignTableArt(Manifest& manifest, const ArtContext& context);  // the d
 void addBagArt(Manifest& manifest, const ArtContext& context);       // the six bag shapes
 void addBagItemArt(Manifest& manifest, const ArtContext& context);   // paints, pendants, decorations
 void addCardArt(Manifest& manifest, const ArtContext& context);      // cards, formats, stickers, pens
+void addTailorDecorateArt(Manifest& manifest, const ArtContext& context);  // decorations, finish panel
 
 /// The characters standing as their pages assemble them, to look at while editing (not in the pack).
 void addCharacterPreviews(Manifest& manifest, const ArtContext& context);

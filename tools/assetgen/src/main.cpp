@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     assetgen::addBagArt(manifest, context);
     assetgen::addBagItemArt(manifest, context);
     assetgen::addCardArt(manifest, context);
+    assetgen::addTailorDecorateArt(manifest, context);
 
     if (list) {
         for (const auto& entry : manifest.entries()) std::printf("%s\n", entry.path.c_str());
