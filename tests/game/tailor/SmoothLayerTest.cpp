@@ -2,6 +2,7 @@
 // fading under the iron (read back from its canvas), the report and the iron's looping hiss.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "game/tailor/LoopSounds.h"
 #include "game/tailor/TailorTestSupport.h"
 #include "scribble/ScribbleNode.h"
+#include "tailor/ImageHelper.h"
 #include "tailor/SmoothLayer.h"
 
 namespace {
@@ -122,6 +124,18 @@ TEST_F(SmoothLayerTest, TheDrapeFadesOnlyUnderTheIronsPath) {
         EXPECT_EQ(alphaAt(after.get(), away), alphaAt(before.get(), away));
     }
     for (int i = 0; i < SmoothLayer::kSpotCount; ++i) EXPECT_EQ(spot(i)->getOpacity(), 255) << "no spot on that line";
+}
+
+TEST_F(SmoothLayerTest, TheDrapePictureIsSeeThroughEverywhere) {
+    // The fade multiplies the canvas by the drape's own alpha: an opaque part would never iron away.
+    const engine::RefPtr<engine::Image> drape = ImageHelper::readImage(SmoothLayer::kDrape);
+    ASSERT_NE(drape, nullptr);
+    int most = 0;
+    for (int y = 0; y < drape->getHeight(); ++y) {
+        for (int x = 0; x < drape->getWidth(); ++x) most = std::max(most, static_cast<int>(gltest::imagePixel(drape.get(), x, y).a));
+    }
+    EXPECT_GT(most, 100);
+    EXPECT_LT(most, 230);
 }
 
 TEST_F(SmoothLayerTest, TheCanComesSpraysEachSpotOnceAndMakesWayForTheIron) {

@@ -1,7 +1,9 @@
 // The ironing step: the laundry-room wall, the ironing board, the fabric on it and its creased drape,
 // the wet spots, the spray bottle's three frames, the iron and the particles' drops and steam.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "ArtKit.h"
 #include "FabricPrint.h"
@@ -89,8 +91,27 @@ Canvas drawClothShadow() {
     return c;
 }
 
-// The creased cover laid over the fabric: white, partly see-through (the iron's fade multiplies the
-// drape by this alpha at each stamp, so an opaque drape would never go), with folds.
+// A crease along `line`: widest in the middle, coming to a point at both ends.
+Contour lens(const std::vector<Point>& line, float width) {
+    Contour left, right;
+    const size_t n = line.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Point& a = line[i == 0 ? 0 : i - 1];
+        const Point& b = line[i + 1 < n ? i + 1 : n - 1];
+        const float dx = b.x - a.x, dy = b.y - a.y, len = std::max(1e-3f, std::hypot(dx, dy));
+        const float half = 0.5f * width * std::sin(kPi * static_cast<float>(i) / static_cast<float>(n - 1));
+        left.push_back({line[i].x - dy / len * half, line[i].y + dx / len * half});
+        right.push_back({line[i].x + dy / len * half, line[i].y - dx / len * half});
+    }
+    left.insert(left.end(), right.rbegin(), right.rend());
+    return shapes::positive(left);
+}
+
+// The creased cover laid over the fabric: white with soft creases, evenly see-through. The iron's fade
+// multiplies the drape by the picture's own alpha at each stamp, so every part of it must be partly
+// transparent, creases too, or those parts would never go.
+constexpr float kDrapeAlpha = 0.74f;
+
 Canvas drawDrape() {
     Canvas c(640, 650);
     Rng rng(3101);
@@ -105,24 +126,28 @@ Canvas drawDrape() {
         cloth.push_back({x + rng.uniform(-6, 6), y + rng.uniform(-6, 6)});
     }
     cloth = shapes::positive(cloth);
-    c.fill(cloth, withAlpha(rgb(0xfafafa), 0.74f));
     Canvas folds(640, 650);
-    for (int i = 0; i < 16; ++i) {
-        const float x0 = rng.uniform(20, 620), y0 = rng.uniform(40, 610);
-        const float a = rng.uniform(0, kPi);
-        const float len = rng.uniform(90, 220);
+    folds.fill(cloth, rgb(0xfafafa));
+    // Long soft wrinkles, mostly along one slant, each a shaded trough with a lit ridge beside it.
+    for (int i = 0; i < 11; ++i) {
+        const float x0 = rng.uniform(-60, 560), y0 = rng.uniform(60, 600);
+        const float a = rng.uniform(-0.9f, -0.3f);
+        const float len = rng.uniform(220, 420);
+        const float bend = rng.uniform(-30, 30);
         std::vector<Point> fold;
-        for (int k = 0; k <= 8; ++k) {
-            const float s = static_cast<float>(k) / 8 * len;
-            fold.push_back({x0 + std::cos(a) * s + std::sin(s * 0.05f) * 10, y0 + std::sin(a) * s});
+        for (int k = 0; k <= 16; ++k) {
+            const float t = static_cast<float>(k) / 16;
+            const float s = t * len;
+            const float off = bend * std::sin(t * kPi);
+            fold.push_back({x0 + std::cos(a) * s - std::sin(a) * off, y0 + std::sin(a) * s + std::cos(a) * off});
         }
-        folds.polyline(fold, 16, withAlpha(rgb(0xcfd8dc), 0.55f));
-        folds.polyline(fold, 6, withAlpha(rgb(0xb0bec5), 0.75f));
-        for (Point& q : fold) q.x += 6, q.y -= 5;
-        folds.polyline(fold, 5, withAlpha(kWhite, 0.85f));
+        folds.fill(lens(fold, 16), withAlpha(rgb(0xb0bec5), 0.55f));
+        for (Point& q : fold) q.x += 7, q.y += 8;
+        folds.fill(lens(fold, 9), withAlpha(kWhite, 0.95f));
     }
     folds.clipTo(Path{cloth});
-    c.draw(folds, 0, 0);
+    // Drawn opaque, laid down at one alpha.
+    c.draw(folds, 0, 0, kDrapeAlpha);
     return c;
 }
 
