@@ -192,19 +192,38 @@ Canvas drawSprayBottle(int frame) {
     return c;
 }
 
+// A teardrop: the round back of radius `r` around `centre`, narrowing to a point at `tip`.
+Contour teardrop(Point tip, Point centre, float r) {
+    const float dx = tip.x - centre.x, dy = tip.y - centre.y;
+    const float d = std::hypot(dx, dy);
+    const float toward = std::atan2(dy, dx);
+    const float spread = std::acos(std::min(1.0f, r / d));  // where the sides leave the circle
+    Contour out{tip};
+    for (int i = 0; i <= 40; ++i) {
+        const float a = toward + spread + (2 * kPi - 2 * spread) * static_cast<float>(i) / 40;
+        out.push_back({centre.x + std::cos(a) * r, centre.y + std::sin(a) * r});
+    }
+    return shapes::positive(out);
+}
+
 // The iron, seen from above, pointing left: its hot tip at (22, 68) of the picture, the grip on the
-// handle around (132, 58).
+// handle around (132, 58), the cord leaving at the back.
 Canvas drawIron() {
     Canvas c(220, 240);
-    const Contour plate = shapes::positive({{14, 70}, {60, 28}, {150, 18}, {206, 30}, {214, 100}, {206, 176}, {150, 190}, {60, 150}});
+    c.polyline({{196, 150}, {206, 188}, {186, 206}, {170, 192}, {188, 180}, {210, 200}, {208, 238}}, 6, rgb(0x546e7a));
+    const Contour plate = teardrop({14, 68}, {138, 96}, 72);
     c.fill(shapes::translated(plate, 4, 8), withAlpha(kBlack, 0.25f));
-    c.fill(plate, Paint::linear({0, 18}, rgb(0xeceff1), {0, 190}, rgb(0x90a4ae)));
-    const Contour body = shapes::positive({{34, 72}, {70, 42}, {150, 34}, {196, 44}, {200, 100}, {194, 160}, {150, 172}, {70, 140}});
+    c.fill(plate, Paint::linear({0, 24}, rgb(0xeceff1), {0, 168}, rgb(0x90a4ae)));
+    const Contour body = teardrop({34, 70}, {140, 94}, 60);
     c.fill(body, Paint::linear({34, 0}, rgb(0xf48fb1), {200, 0}, rgb(0xec407a)));
-    c.polyline({{80, 100}, {110, 50}, {160, 46}, {186, 96}}, 22, rgb(0xad1457));
-    c.polyline({{80, 100}, {110, 50}, {160, 46}, {186, 96}}, 12, rgb(0xf8bbd0));
-    c.fillCircle(150, 128, 14, rgb(0xfff59d));
-    c.strokeCircle(150, 128, 14, 3, rgb(0xad1457));
+    // The handle: a bar on two posts along the iron.
+    c.fillRoundRect(78, 48, 118, 24, 12, rgb(0xad1457));
+    c.fillRoundRect(84, 52, 106, 14, 7, rgb(0xf8bbd0));
+    c.fillCircle(96, 76, 9, rgb(0xad1457));
+    c.fillCircle(178, 76, 9, rgb(0xad1457));
+    c.fillCircle(150, 124, 14, rgb(0xfff59d));
+    c.strokeCircle(150, 124, 14, 3, rgb(0xad1457));
+    c.line({150, 124}, {150, 113}, 3, rgb(0xad1457));
     c.fillCircle(22, 68, 5, withAlpha(rgb(0xff7043), 0.9f));
     return c;
 }
