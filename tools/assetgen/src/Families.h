@@ -16,6 +16,7 @@ void addMiscArt(Manifest& manifest, const ArtContext& context);       // loading
 void addTables(Manifest& manifest, const ArtContext& context);        // Reward.csv
 void addWidgetArt(Manifest& manifest, const ArtContext& context);     // lock badges, item borders, sparkle
 void addTailorArt(Manifest& manifest, const ArtContext& context);     // the sewing room and its steps
+void addTailorSewArt(Manifest& manifest, const ArtContext& context);  // ironing, cutting and sewing
 void addBrushArt(Manifest& manifest, const ArtContext& context);     // painting brushes
 void addDesignTableArt(Manifest& manifest, const ArtContext& context);  // the design tables' room and trays
 void addBagArt(Manifest& manifest, const ArtContext& context);       // the six bag shapes

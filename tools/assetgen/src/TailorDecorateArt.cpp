@@ -386,7 +386,6 @@ void addTailorDecorateArt(Manifest& m, const ArtContext& ctx) {
         m.addPicture("content/tailor/decorate/pocket/icon/" + number, [n] { return drawPocket(n, 110, 0.84f); });
         m.addPicture("content/tailor/decorate/button/" + number, [n] { return drawButton(n, 48, 0.86f); });
         m.addPicture("content/tailor/decorate/button/icon/" + number, [n] { return drawButton(n, 110, 0.66f); });
-        m.addPicture("content/tailor/sewing/material/" + number, [n] { return drawFabric(n, 480, 760); });
         const char* kinds[] = {"top", "bottom", "dress"};
         for (int kind = 0; kind < 3; ++kind) {
             m.addPicture("content/tailor/products/dress/high/" + std::string(kinds[kind]) + "/" + number,

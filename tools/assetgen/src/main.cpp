@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     assetgen::addTables(manifest, context);
     assetgen::addWidgetArt(manifest, context);
     assetgen::addTailorArt(manifest, context);
+    assetgen::addTailorSewArt(manifest, context);
     assetgen::addBrushArt(manifest, context);
     assetgen::addDesignTableArt(manifest, context);
     assetgen::addBagArt(manifest, context);
