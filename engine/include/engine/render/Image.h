@@ -44,6 +44,11 @@ public:
     const std::string& getFilePath() const { return filePath_; }
 
 private:
+    bool initWithJpeg(const unsigned char* data, std::size_t length, const std::string& name);
+    // Takes `data_` as the pixels of a decoded picture.
+    void adopt(int width, int height, int channels);
+    static void logTooLarge(const std::string& name, int width, int height);
+
     std::vector<unsigned char> data_;
     int width_ = 0;
     int height_ = 0;
