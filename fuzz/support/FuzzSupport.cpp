@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RefPtr.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/GL.h"
 #include "engine/render/HeadlessGLView.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
@@ -131,6 +132,7 @@ std::string scratchPicture(const std::string& name, int width, int height) {
 
 void stepFrames(int frames) {
     for (int i = 0; i < frames; ++i) engine::Director::getInstance()->step(1.0f / 60.0f);
+    require(GL_CHECK(), "GL reported an error");
 }
 
 void require(bool condition, const char* what) {

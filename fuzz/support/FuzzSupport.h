@@ -47,7 +47,8 @@ std::string scratchPicture(const std::string& name, int width, int height);
 /// The process's scratch folder, ending with '/'.
 const std::string& scratchFolder();
 
-/// Runs `frames` director frames of 1/60 s (scheduler, actions, drawing).
+/// Runs `frames` director frames of 1/60 s (scheduler, actions, drawing), then aborts when GL reports an
+/// error: a reader must not hand GL values it refuses.
 void stepFrames(int frames);
 
 /// Aborts with `what` when `condition` is false: a broken promise of the reader, found like a crash.
