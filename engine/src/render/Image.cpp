@@ -167,10 +167,17 @@ bool Image::saveToFile(const std::string& path, bool isToRGB) const {
         }
         out = converted.data();
     }
-    int ok = png ? stbi_write_png(path.c_str(), width_, height_, outChannels, out, width_ * outChannels)
-                 : stbi_write_jpg(path.c_str(), width_, height_, outChannels, out, 95);
-    if (!ok) {
-        ENGINE_LOG_WARN("image", "cannot write %s", path.c_str());
+    // Encoded in memory and written atomically: a picture cut short by a kill or a full disk never stands
+    // under its final name (an album shows every file it finds).
+    std::string encoded;
+    auto append = [](void* context, void* bytes, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(bytes), static_cast<std::size_t>(size));
+    };
+    int ok = png ? stbi_write_png_to_func(append, &encoded, width_, height_, outChannels, out, width_ * outChannels)
+                 : stbi_write_jpg_to_func(append, &encoded, width_, height_, outChannels, out, 95);
+    std::string fault = "cannot encode the picture";
+    if (!ok || !FileUtils::writeFileAtomically(path, encoded, &fault)) {
+        ENGINE_LOG_WARN("image", "cannot write %s: %s", path.c_str(), fault.c_str());
         return false;
     }
     return true;
