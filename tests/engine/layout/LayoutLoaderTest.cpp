@@ -81,6 +81,18 @@ TEST_F(LayoutLoaderTest, ANumberBeyondRangeIsABrokenFileNotAnException) {
         << log.lines()[0].message;
 }
 
+// Whole numbers wider than an int would wrap into another tag, z order or frame.
+TEST_F(LayoutLoaderTest, AWholeNumberBeyondAnIntIsABrokenFile) {
+    const std::string text = R"({"format": "layout", "root": {"type": "Node", "name": "n", "tag": 4294967297},
+        "timeline": {"duration": 4294967296}})";
+    LogCapture log;
+    EXPECT_EQ(LayoutLoader::createNodeFromString(text, "ui/wide.csb"), nullptr);
+    EXPECT_EQ(LayoutLoader::createTimelineFromString(text, "ui/wide.csb"), nullptr);
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_NE(log.lines()[0].message.find("\"tag\" must be an integer"), std::string::npos) << log.lines()[0].message;
+    EXPECT_NE(log.lines()[1].message.find("\"duration\" must be an integer"), std::string::npos) << log.lines()[1].message;
+}
+
 TEST_F(LayoutLoaderTest, FileWithoutTimelineGivesNoTimelineSilently) {
     LogCapture log;
     RefPtr<Node> root(LayoutLoader::createNode("ui/empty.csb"));
