@@ -45,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fuzz::stepFrames(2);
             animation->gotoAndPause(-1);
             fuzz::stepFrames(1);
+            animation->getCurrentFrameIndex();
         }
         armature->getDisplayBox();
         armature->removeFromParent();
