@@ -52,11 +52,12 @@ void UserDefault::ensureLoaded() {
     std::string text, fault;
     Value top;
     if (!detail::readWhole(filePath_, text, fault)) {
-        ENGINE_LOG_WARN("settings", "cannot read %s: %s; starting with no settings", filePath_.c_str(), fault.c_str());
+        ENGINE_LOG_WARN("settings", "file broken: %s: cannot read it: %s; starting with no settings",
+                        filePath_.c_str(), fault.c_str());
     } else if (!PlistReader::parse(text, top, fault)) {
-        ENGINE_LOG_WARN("settings", "%s is broken (%s); starting with no settings", filePath_.c_str(), fault.c_str());
+        ENGINE_LOG_WARN("settings", "file broken: %s: %s; starting with no settings", filePath_.c_str(), fault.c_str());
     } else if (top.getType() != Value::Type::MAP) {
-        ENGINE_LOG_WARN("settings", "%s holds no <dict>; starting with no settings", filePath_.c_str());
+        ENGINE_LOG_WARN("settings", "file broken: %s: it holds no <dict>; starting with no settings", filePath_.c_str());
     } else {
         values_ = std::move(top.asValueMap());
     }
