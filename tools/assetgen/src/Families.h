@@ -17,6 +17,8 @@ void addTables(Manifest& manifest, const ArtContext& context);        // Reward.
 void addWidgetArt(Manifest& manifest, const ArtContext& context);     // lock badges, item borders, sparkle
 void addTailorArt(Manifest& manifest, const ArtContext& context);     // the sewing room and its steps
 void addBrushArt(Manifest& manifest, const ArtContext& context);     // painting brushes
+void addDressArt(Manifest& manifest, const ArtContext& context);     // the dress-up model, wardrobe and scene
+void addPhotoArt(Manifest& manifest, const ArtContext& context);     // the photo shoot and the change effects
 
 /// The characters standing as their pages assemble them, to look at while editing (not in the pack).
 void addCharacterPreviews(Manifest& manifest, const ArtContext& context);
@@ -24,5 +26,7 @@ void addCharacterPreviews(Manifest& manifest, const ArtContext& context);
 void addMapPreview(Manifest& manifest, const ArtContext& context);
 /// The workshop's model with the measuring lines, and wearing each garment where the game puts it.
 void addTailorPreviews(Manifest& manifest, const ArtContext& context);
+/// The dress-up girl in several outfits, and wearing workshop garments, to check the wardrobe's fit.
+void addDressPreviews(Manifest& manifest, const ArtContext& context);
 
 }  // namespace assetgen
