@@ -9,6 +9,10 @@
 #include "engine/core/Vec2.h"
 #include "engine/scene/TouchInput.h"
 
+namespace engine {
+class Image;
+} // namespace engine
+
 namespace host {
 
 class FrameDriver;
@@ -27,6 +31,9 @@ class LogRecorder;
 /// they are their own touches, apart from those of tap and drag. Going to the background cancels them, and
 /// fingers still down when the tour ends are lifted. `wait-node` runs frames until a node of that name shows.
 ///
+/// `expect-photo ALBUM NAME` looks in the album folder under the storage folder for the newest ".jpg", which
+/// must be a JPEG that decodes; a copy goes to the picture folder as NAME.png, to be looked at.
+///
 /// `forbid-log TEXT` arms a check instead of testing at once: every log line from then on that contains TEXT
 /// fails the tour when it ends, naming the first such line and the script line that armed it. Armed before
 /// any other step, it also covers what the app logged while launching.
@@ -39,6 +46,8 @@ public:
     /// first failure with `error` as "SCRIPT:LINE: COMMAND: what went wrong"; then, and at the end, adds
     /// one such line for each armed forbid-log whose text was logged.
     bool run(const std::vector<TourCommand>& commands, std::string* error);
+    /// The photo root the desktop services save albums under (the host's --storage), for expect-photo.
+    void setStorageFolder(std::string folder) { storage_ = std::move(folder); }
 
 private:
     bool step(const TourCommand& command, std::string* problem);
@@ -46,6 +55,8 @@ private:
     bool drag(const TourCommand& command, std::string* problem);
     bool tapNode(const std::string& name, std::string* problem);
     bool shot(const std::string& name, std::string* problem);
+    bool expectPhoto(const std::string& album, const std::string& name, std::string* problem);
+    bool writePicture(engine::Image& image, const std::string& name, std::string* problem);
     bool expectScene(const std::string& className, std::string* problem);
     bool waitScene(const TourCommand& command, std::string* problem);
     bool waitNode(const TourCommand& command, std::string* problem);
@@ -67,6 +78,7 @@ private:
     const LogRecorder& log_;
     std::string outDir_;
     std::string scriptName_;
+    std::string storage_;
     std::vector<Forbidden> forbidden_;
     bool stepped_ = false; // a step other than forbid-log has run
     std::unique_ptr<engine::TouchInput> fingers_;

@@ -32,7 +32,8 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         "move 1 1 1 2 3 4 5 6\n"
         "up 2\n"
         "wait-node 3 BottomNext\n"
-        "action tailor-finish-step\n";
+        "action tailor-finish-step\n"
+        "expect-photo Plumhallow road-photo\n";
     std::vector<TourCommand> commands;
     std::string error;
     ASSERT_TRUE(TourScript::parse(source, &commands, &error)) << error;
@@ -63,6 +64,7 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         {Kind::FINGER_UP, 20, {2}, ""},
         {Kind::WAIT_NODE, 21, {3}, "BottomNext"},
         {Kind::ACTION, 22, {}, "tailor-finish-step"},
+        {Kind::EXPECT_PHOTO, 23, {}, "Plumhallow"},
     };
     ASSERT_EQ(commands.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -72,6 +74,7 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         EXPECT_EQ(commands[i].numbers, expected[i].numbers);
         EXPECT_EQ(commands[i].text, expected[i].text);
     }
+    EXPECT_EQ(commands.back().picture, "road-photo");
 }
 
 TEST(TourScriptTest, AMalformedLineIsRejectedWithItsNumber) {
@@ -91,6 +94,8 @@ TEST(TourScriptTest, AMalformedLineIsRejectedWithItsNumber) {
         "down 1.5 1 2",   "move 1 1",        "move 1 1 2",
         "move 1 -1 2 3",  "move 1 1 2 3 4",  "up",
         "up 1 2",         "wait-node 1",     "wait-node -1 A",
+        "expect-photo",   "expect-photo A",  "expect-photo A b c",
+        "expect-photo ../A b", "expect-photo A b/c",
     };
     for (const char* line : bad) {
         SCOPED_TRACE(line);

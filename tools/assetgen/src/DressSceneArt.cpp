@@ -110,21 +110,21 @@ Canvas categoryButton(const Font& font, const std::string& category) {
 }
 
 Canvas strip() {
-    Canvas c(132, 700);
-    c.fillRoundRect(6, 8, 122, 690, 50, withAlpha(kBlack, 0.18f));
-    c.fillRoundRect(4, 2, 122, 690, 50, withAlpha(rgb(0xfff4fb), 0.94f));
-    c.strokeRoundRect(4, 2, 122, 690, 50, 5, rgb(0xf48fb1));
+    Canvas c(132, 600);
+    c.fillRoundRect(6, 8, 122, 590, 50, withAlpha(kBlack, 0.18f));
+    c.fillRoundRect(4, 2, 122, 590, 50, withAlpha(rgb(0xfff4fb), 0.94f));
+    c.strokeRoundRect(4, 2, 122, 590, 50, 5, rgb(0xf48fb1));
     return c;
 }
 
-// The grid's panel: a ribbon edge on the left, then the body the grid scrolls in.
+// The grid's panel. The grid stands 15 points right of the panel's middle and lays its one column from its
+// left edge, so the body is drawn round where the items come: from x 5 to 165.
 Canvas gridPanel() {
-    Canvas c(240, 690);
-    c.fillRoundRect(34, 10, 202, 676, 30, withAlpha(kBlack, 0.2f));
-    c.fillRoundRect(30, 4, 204, 676, 30, rgb(0xf06292));
-    c.fillRoundRect(38, 12, 188, 660, 24, Paint::linear({0, 12}, rgb(0xfff7fb), {0, 672}, rgb(0xffe4ef)));
-    for (int i = 0; i < 12; ++i) c.fillCircle(18, 40.0f + static_cast<float>(i) * 55, 9, i % 2 ? rgb(0xffd54f) : rgb(0xf48fb1));
-    c.fillRoundRect(12, 20, 12, 650, 6, withAlpha(rgb(0xf06292), 0.5f));
+    Canvas c(170, 600);
+    c.fillRoundRect(7, 10, 162, 588, 30, withAlpha(kBlack, 0.2f));
+    c.fillRoundRect(3, 4, 164, 588, 30, rgb(0xf06292));
+    c.fillRoundRect(10, 12, 150, 572, 24, Paint::linear({0, 12}, rgb(0xfff7fb), {0, 584}, rgb(0xffe4ef)));
+    for (int i = 0; i < 10; ++i) c.fillCircle(6.5f, 40.0f + static_cast<float>(i) * 55, 4, i % 2 ? rgb(0xffd54f) : kWhite);
     return c;
 }
 
