@@ -1,5 +1,6 @@
 #include "dressup/DressUpScene.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "component/helper/GameData.h"
@@ -14,7 +15,9 @@
 #include "engine/action/Sequence.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
+#include "engine/draw/RenderTexture.h"
 #include "engine/draw/Sprite.h"
+#include "engine/render/Image.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/scene/Director.h"
@@ -63,8 +66,7 @@ constexpr const char* kWornSound = "sound/ui/button_common2.mp3";
 constexpr const char* kMagicSound = "ui/magic.mp3";
 constexpr const char* kPanelSound = "ui/button_common.mp3";
 constexpr const char* kNextSound = "sound/ui/button_next.mp3";
-constexpr float kTailoredIconScale = 0.35f;
-constexpr float kTailoredDressScale = 0.6f;
+constexpr float kTailoredIconFill = 0.8f;
 constexpr float kHideGridDelay = 0.5f;
 constexpr float kSparkleSeconds = 1.5f;
 constexpr int kUIZ = 100;
@@ -91,6 +93,46 @@ const Trail kTrails[] = {
 
 std::string itemName(long index) {
     return "dress_item_" + std::to_string(index);
+}
+
+// The box of the garment's painted pixels, in its own points (y up); its whole box when nothing is painted or
+// the picture cannot be read back. The workshop's pictures keep the garment where it sat on the style model,
+// away from their middle.
+engine::Rect paintedBox(engine::Sprite* garment) {
+    const engine::Size size = garment->getContentSize();
+    const engine::Rect whole(0.0f, 0.0f, size.width, size.height);
+    engine::RenderTexture* target =
+        engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    if (target == nullptr) return whole;
+    const engine::Vec2 anchor = garment->getAnchorPoint(), position = garment->getPosition();
+    const float scaleX = garment->getScaleX(), scaleY = garment->getScaleY();
+    garment->setAnchorPoint(engine::Vec2());
+    garment->setPosition(engine::Vec2());
+    garment->setScale(1.0f);
+    target->beginWithClear(0, 0, 0, 0);
+    garment->visit(engine::Director::getInstance()->getRenderer(), engine::Mat4::IDENTITY, 0);
+    target->end();
+    garment->setAnchorPoint(anchor);
+    garment->setPosition(position);
+    garment->setScaleX(scaleX);
+    garment->setScaleY(scaleY);
+    engine::Image* image = target->newImage();
+    if (image == nullptr || !image->hasAlpha() || image->getData() == nullptr) return whole;
+    const int w = image->getWidth(), h = image->getHeight();
+    int left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (image->getData()[(static_cast<std::size_t>(y) * w + x) * 4 + 3] <= 8) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return whole;
+    // Image rows run from the top.
+    return engine::Rect(static_cast<float>(left), static_cast<float>(h - 1 - bottom), static_cast<float>(right - left + 1),
+                        static_cast<float>(bottom - top + 1));
 }
 
 } // namespace
@@ -344,13 +386,18 @@ engine::Vector<engine::Node*> DressUpScene::loadIconData(const std::string& cate
     if (category == "diy") {
         for (engine::Sprite* garment : TailorData::getInstance()->getProducts()) {
             if (garment == nullptr) continue;
-            engine::Sprite* picture = NodeHelper::getInstance()->getScaleSprite(garment, kTailoredIconScale);
             engine::Sprite* base = engine::Sprite::create(kIconBase);
-            if (picture == nullptr || base == nullptr) continue;
-            const bool dress = garment->getName() == "dress";
-            if (dress) picture->setScale(kTailoredDressScale);
-            const engine::Size size = base->getContentSize();
-            picture->setPosition(size.width / 2, dress ? size.height / 2 : size.height / 4);
+            if (base == nullptr) continue;
+            // The garment itself fills the card, whatever room its picture leaves around it.
+            const engine::Rect painted = paintedBox(garment);
+            const engine::Size card = base->getContentSize();
+            const float scale = std::min({kTailoredIconFill * card.width / painted.size.width,
+                                          kTailoredIconFill * card.height / painted.size.height, 1.0f});
+            engine::Sprite* picture = NodeHelper::getInstance()->getScaleSprite(garment, scale);
+            if (picture == nullptr) continue;
+            const engine::Size whole = garment->getContentSize();
+            const engine::Vec2 offset((painted.getMidX() - whole.width / 2) * scale, (painted.getMidY() - whole.height / 2) * scale);
+            picture->setPosition(engine::Vec2(card.width / 2, card.height / 2) - offset);
             base->addChild(picture);
             items.pushBack(base);
         }

@@ -1,9 +1,12 @@
 #include "tailor/DecorateLayer.h"
 
+#include "component/helper/NodeHelper.h"
+#include "engine/draw/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "framework/CMAudioUtil.h"
 #include "scene/SceneEnterController.h"
+#include "tailor/TailorData.h"
 
 DecorateLayer* DecorateLayer::create() {
     auto* layer = new DecorateLayer();
@@ -26,7 +29,18 @@ void DecorateLayer::onTranslateFinish() {
         if (type != TouchType::ENDED) return;
         ok_->setTouchEnabled(false);
         CMAudioUtil::getInstance()->playEffect("sound/ui/button_common.mp3");
+        saveGarment();
         SingleTon<SceneEnterController>::getInstance()->enterBagScene();
     });
     addToUILayer(ok_, 0);
+}
+
+void DecorateLayer::saveGarment() {
+    // The garment drawn into a picture of its own, as the finished step renders it, kept under its kind for
+    // the dress-up room and the photo shoot.
+    TailorData* record = TailorData::getInstance();
+    engine::Sprite* garment = engine::Sprite::create(record->getGarmentPicture());
+    if (garment == nullptr) return;
+    engine::Sprite* picture = NodeHelper::getInstance()->getScaleSprite(garment, 1.0f);
+    if (picture != nullptr) record->saveTailorProduct(picture, TailorData::kindName(record->getStyleIndex()));
 }

@@ -7,7 +7,8 @@ class Button;
 } // namespace engine::ui
 
 /// The decorating step, the room's last: for now it shows the garment and, once it has slid in, an OK
-/// button that ends the visit in the bag-design scene. It never reports to the room.
+/// button that stores the garment in the workshop's record and ends the visit in the bag-design scene. It
+/// never reports to the room.
 class DecorateLayer : public QuickStepLayer {
 public:
     static constexpr const char* kOkPicture = "ui/studio_ui/sewing/btn_ok.png";
@@ -18,6 +19,8 @@ public:
     /// Puts up the OK button.
     void onTranslateFinish() override;
     engine::ui::Button* getOkButton() const { return ok_; }
+    /// The garment chosen in the style step, drawn into a picture and saved under its kind.
+    void saveGarment();
 
 protected:
     DecorateLayer() = default;

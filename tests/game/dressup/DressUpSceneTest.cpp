@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "framework/RewardAdsInfo.h"
 #include "game/dressup/DressTestSupport.h"
+#include "tailor/DecorateLayer.h"
 #include "widgets/GridSelectAdapter.h"
 #include "widgets/GridView.h"
 #include "widgets/RewardGridAdapter.h"
@@ -203,6 +204,24 @@ TEST_F(DressUpSceneTest, TheDiyGridListsTheWorkshopGarmentsAndAnIndexBeyondThemC
     room_->changeClothes("diy", 3, true);
     EXPECT_EQ(slotTexture(model(), "top"), before);
     EXPECT_EQ(slotAlpha(model(), "dress"), 0.0f);
+}
+
+// The road's hand-over: the workshop's last step stores the garment chosen in the style step, the room lists
+// it under "diy" and wears it in the slot of its kind.
+TEST_F(DressUpSceneTest, TheWorkshopsFinishedGarmentIsWornFromDiy) {
+    TailorData::getInstance()->setStyleIndex(TailorData::kStyleDress);
+    TailorData::getInstance()->setDressIndex(2);
+    engine::RefPtr<DecorateLayer> decorate(DecorateLayer::create());
+    ASSERT_TRUE(decorate);
+    decorate->saveGarment();
+    ASSERT_EQ(TailorData::getInstance()->getProducts().size(), 1u);
+    EXPECT_EQ(TailorData::getInstance()->getProducts()[0]->getName(), "dress");
+    ASSERT_TRUE(open());
+    pick("diy", 1);
+    EXPECT_EQ(room_->getGridView()->getItems().size(), 1u);
+    EXPECT_EQ(slotAlpha(model(), "dress"), 1.0f);
+    EXPECT_TRUE(slotFlipped(model(), "dress"));
+    EXPECT_EQ(dressValue("diy_dress"), 1);
 }
 
 TEST_F(DressUpSceneTest, ChangeEffectsComeAtMostEveryTwoSecondsAndPraiseEveryThree) {
