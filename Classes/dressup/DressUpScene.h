@@ -120,7 +120,6 @@ private:
     engine::ui::Button* nextButton_ = nullptr;
     engine::ui::ScrollView* scrollView_ = nullptr;
     bool particleBusy_ = false;
-    std::vector<std::string> voices_;
     bool praiseBusy_ = false;
     int tailoredTop_ = 0;
     int tailoredBottom_ = 0;
