@@ -9,6 +9,10 @@
 #include "engine/core/Vec2.h"
 #include "engine/scene/TouchInput.h"
 
+namespace engine {
+class Image;
+} // namespace engine
+
 namespace host {
 
 class FrameDriver;
@@ -29,6 +33,9 @@ class LogRecorder;
 /// `wait-log` until a line logged from that step on contains its text (an outcome that arrives in real time,
 /// such as a desktop ad's).
 ///
+/// `expect-photo ALBUM NAME` looks in the album folder under the storage folder for the newest ".jpg", which
+/// must be a JPEG that decodes; a copy goes to the picture folder as NAME.png, to be looked at.
+///
 /// `forbid-log TEXT` arms a check instead of testing at once: every log line from then on that contains TEXT
 /// fails the tour when it ends, naming the first such line and the script line that armed it. Armed before
 /// any other step, it also covers what the app logged while launching.
@@ -41,6 +48,8 @@ public:
     /// first failure with `error` as "SCRIPT:LINE: COMMAND: what went wrong"; then, and at the end, adds
     /// one such line for each armed forbid-log whose text was logged.
     bool run(const std::vector<TourCommand>& commands, std::string* error);
+    /// The photo root the desktop services save albums under (the host's --storage), for expect-photo.
+    void setStorageFolder(std::string folder) { storage_ = std::move(folder); }
 
 private:
     bool step(const TourCommand& command, std::string* problem);
@@ -48,6 +57,8 @@ private:
     bool drag(const TourCommand& command, std::string* problem);
     bool tapNode(const std::string& name, std::string* problem);
     bool shot(const std::string& name, std::string* problem);
+    bool expectPhoto(const std::string& album, const std::string& name, std::string* problem);
+    bool writePicture(engine::Image& image, const std::string& name, std::string* problem);
     bool expectScene(const std::string& className, std::string* problem);
     bool waitScene(const TourCommand& command, std::string* problem);
     bool waitNode(const TourCommand& command, std::string* problem);
@@ -70,6 +81,7 @@ private:
     const LogRecorder& log_;
     std::string outDir_;
     std::string scriptName_;
+    std::string storage_;
     std::vector<Forbidden> forbidden_;
     bool stepped_ = false; // a step other than forbid-log has run
     std::unique_ptr<engine::TouchInput> fingers_;

@@ -25,7 +25,8 @@ struct TourCommand {
         FINGER_UP,
         WAIT_NODE,
         ACTION,
-        WAIT_LOG
+        WAIT_LOG,
+        EXPECT_PHOTO
     };
 
     Kind kind = Kind::WAIT;
@@ -35,8 +36,10 @@ struct TourCommand {
     /// x, y}; move: {finger, seconds, x1, y1, x2, y2, ...}; up: {finger}.
     std::vector<float> numbers;
     /// tap-node and wait-node: the node name; shot: the picture name; expect-scene, wait-scene: the class;
-    /// expect-log, forbid-log and wait-log: the text; action: the action's name.
+    /// expect-log, forbid-log and wait-log: the text; action: the action's name; expect-photo: the album.
     std::string text;
+    /// expect-photo: the name of the picture the photo is copied to.
+    std::string picture;
 };
 
 /// Reads a tour: one command a line, blank lines and lines starting with '#' skipped.
@@ -45,6 +48,7 @@ struct TourCommand {
 ///   shot NAME | expect-scene CLASSNAME | wait-scene SECONDS CLASSNAME | wait-node SECONDS NAME
 ///   expect-log TEXT | forbid-log TEXT | wait-log SECONDS TEXT (TEXT: the rest of the line)
 ///   down FINGER X Y | move FINGER SECONDS X Y [X Y ...] | up FINGER   (FINGER: 1 to 9, held between them)
+///   expect-photo ALBUM NAME   (the newest photo of the album under --storage, copied to NAME.png)
 class TourScript {
 public:
     /// Parses the whole script; on the first malformed line returns false with `error` as

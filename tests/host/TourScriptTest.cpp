@@ -33,7 +33,8 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         "up 2\n"
         "wait-node 3 BottomNext\n"
         "action tailor-finish-step\n"
-        "wait-log 2.5  reward outcome 1: unlocked \n";
+        "wait-log 2.5  reward outcome 1: unlocked \n"
+        "expect-photo Plumhallow road-photo\n";
     std::vector<TourCommand> commands;
     std::string error;
     ASSERT_TRUE(TourScript::parse(source, &commands, &error)) << error;
@@ -65,6 +66,7 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         {Kind::WAIT_NODE, 21, {3}, "BottomNext"},
         {Kind::ACTION, 22, {}, "tailor-finish-step"},
         {Kind::WAIT_LOG, 23, {2.5f}, "reward outcome 1: unlocked"},
+        {Kind::EXPECT_PHOTO, 24, {}, "Plumhallow"},
     };
     ASSERT_EQ(commands.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -74,6 +76,7 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         EXPECT_EQ(commands[i].numbers, expected[i].numbers);
         EXPECT_EQ(commands[i].text, expected[i].text);
     }
+    EXPECT_EQ(commands.back().picture, "road-photo");
 }
 
 TEST(TourScriptTest, AMalformedLineIsRejectedWithItsNumber) {
@@ -95,6 +98,8 @@ TEST(TourScriptTest, AMalformedLineIsRejectedWithItsNumber) {
         "up 1 2",         "wait-node 1",     "wait-node -1 A",
         "wait-log",       "wait-log 2",      "wait-log soon x",
         "wait-log -1 x",
+        "expect-photo",   "expect-photo A",  "expect-photo A b c",
+        "expect-photo ../A b", "expect-photo A b/c",
     };
     for (const char* line : bad) {
         SCOPED_TRACE(line);
