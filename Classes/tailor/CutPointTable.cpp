@@ -46,8 +46,10 @@ const char* CutPointTable::kindKey(int styleIndex) {
 }
 
 std::vector<engine::Vec2> CutPointTable::readPoints(const std::string& file, const std::string& key, int number) {
-    const engine::ValueMap table = engine::FileUtils::getInstance()->getValueMapFromFile(file);
-    if (table.empty()) return {};  // the reader named the file
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const engine::ValueMap table = files->getValueMapFromFile(file);
+    // The reader names a file it cannot find; one that reads as an empty dictionary is ours to report.
+    if (table.empty() && !files->isFileExist(file)) return {};
     const auto found = table.find(key);
     if (found == table.end() || found->second.getType() != engine::Value::Type::VECTOR) {
         ENGINE_LOG_WARN(kTag, "file broken: %s (no list of cut lines under \"%s\")", file.c_str(), key.c_str());

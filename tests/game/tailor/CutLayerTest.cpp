@@ -289,6 +289,11 @@ TEST_F(CutLayerTest, WithNoUsableEntryTheStepLogsAndCountsAsDoneOnceItHasSlidIn)
     EXPECT_TRUE(log.contains("file not found"));
     EXPECT_TRUE(CutPointTable::readPoints(table({pairs(1)}), "DRESS", 1).empty());
     EXPECT_TRUE(log.contains("no list of cut lines under \"DRESS\""));
+    // An empty dictionary reads without a fault of its own, so the table has to say so.
+    const std::string empty = scratchFolder() + "empty.plist";
+    std::ofstream(empty) << "<plist version=\"1.0\"><dict/></plist>\n";
+    EXPECT_TRUE(CutPointTable::readPoints(empty, "TOP", 1).empty());
+    EXPECT_TRUE(log.contains("file broken: " + empty + " (no list of cut lines under \"TOP\")"));
 }
 
 } // namespace
