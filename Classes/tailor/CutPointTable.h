@@ -10,9 +10,10 @@
 /// picture's own points (origin at its bottom-left corner), taken in pairs as the cuts from first to
 /// second point.
 ///
-/// An entry is trimmed to what the cutting step can play, with one log line naming the file: points after
-/// one that cannot be read are dropped, an odd point at the end is dropped, and more than four pairs (the
-/// fabric has four quarters to drop) are cut to the first four.
+/// An entry is trimmed to what the cutting step can play, with one log line naming the file ("file broken:
+/// NAME ..."): points after one that cannot be read (not "{x,y}", or a number beyond the largest picture
+/// side either way, infinities and NaN included) are dropped, an odd point at the end is dropped, and more
+/// than four pairs (the fabric has four quarters to drop) are cut to the first four.
 class CutPointTable {
 public:
     static constexpr const char* kFile = "configs/TailorCutPoints.plist";

@@ -1,6 +1,8 @@
 #include "tool/ToolTable.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Vec2.h"
@@ -11,7 +13,9 @@
 #include "tool/ToolPageControl.h"
 
 int ToolTable::pageOf(const std::string& cell) {
-    return static_cast<int>(std::strtol(cell.c_str(), nullptr, 10));
+    // strtol saturates at the long's limits; a page past an int's is past every page all the same.
+    const long page = std::strtol(cell.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long>(page, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int ToolTable::loadTools(const std::string& path, ToolPageControl* tray, engine::Node* model,
@@ -42,7 +46,11 @@ int ToolTable::loadTools(const std::string& path, ToolPageControl* tray, engine:
         tool->setClickState(manager->addClickEffect(cell("clickEffect")));
         tool->setLogicCode(manager->addLogic(cell("logic")));
 
-        if (tray) tray->addTool(tool, pageOf(cell("page")) - 1);
+        if (tray) {
+            // Pages count from 1; the tray opens one past its last and takes anything below the first as it.
+            const int page = pageOf(cell("page"));
+            tray->addTool(tool, page > 0 ? page - 1 : -1);
+        }
 
         ToolBean bean;
         bean.modelNode = model;

@@ -24,7 +24,7 @@ public:
     static int loadTools(const std::string& path, ToolPageControl* tray, engine::Node* model,
                          const ToolAdded& toolAdded = nullptr);
 
-    /// The whole number a "page" cell starts with; 0 when it starts with none.
+    /// The whole number a "page" cell starts with, held within an int's range; 0 when it starts with none.
     static int pageOf(const std::string& cell);
 
     ToolTable() = delete;

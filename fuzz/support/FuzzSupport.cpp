@@ -57,13 +57,22 @@ bool warned(const std::string& text) {
     return false;
 }
 
+bool everyWarningHas(const std::string& text) {
+    for (const std::string& line : warnings()) {
+        if (line.find(text) == std::string::npos) return false;
+    }
+    return true;
+}
+
 void useDemoPack() {
     const char* pack = std::getenv("FUZZ_ASSETS");
     if (pack && isDirectory(pack)) engine::FileUtils::getInstance()->setResourceRoot(pack);
 }
 
 void startStage() {
-    // A small frame keeps llvmpipe's per-pixel cost down.
+    // A small frame keeps llvmpipe's per-pixel cost down, and so many tiny frames are drawn faster on the
+    // calling thread than handed to llvmpipe's own threads (which, on a busy machine, wait their turn).
+    ::setenv("LP_NUM_THREADS", "0", 0);
     static engine::RefPtr<engine::HeadlessGLView> view(engine::HeadlessGLView::create("fuzz", 160, 240));
     require(view != nullptr, "no headless GL here");
     view->makeCurrent();
@@ -132,6 +141,11 @@ std::string scratchPicture(const std::string& name, int width, int height) {
 
 void stepFrames(int frames) {
     for (int i = 0; i < frames; ++i) engine::Director::getInstance()->step(1.0f / 60.0f);
+    require(GL_CHECK(), "GL reported an error");
+}
+
+void stepSeconds(float seconds) {
+    engine::Director::getInstance()->step(seconds);
     require(GL_CHECK(), "GL reported an error");
 }
 

@@ -23,6 +23,10 @@ void beginInput();
 /// True when a warning or error since `beginInput` contains `text`.
 bool warned(const std::string& text);
 
+/// True when every warning or error since `beginInput` contains `text` (so also when there was none): for
+/// readers whose every complaint must name their file.
+bool everyWarningHas(const std::string& text);
+
 /// Points the file layer at the demo pack ($FUZZ_ASSETS) when there is one, so names in a seed find real
 /// pictures; without it every picture is missing, which the readers must stand as well.
 void useDemoPack();
@@ -50,6 +54,10 @@ const std::string& scratchFolder();
 /// Runs `frames` director frames of 1/60 s (scheduler, actions, drawing), then aborts when GL reports an
 /// error: a reader must not hand GL values it refuses.
 void stepFrames(int frames);
+
+/// Runs one director frame `seconds` long, with the same check: for timers and actions a target need not
+/// watch frame by frame.
+void stepSeconds(float seconds);
 
 /// Aborts with `what` when `condition` is false: a broken promise of the reader, found like a crash.
 void require(bool condition, const char* what);

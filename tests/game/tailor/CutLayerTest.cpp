@@ -237,6 +237,11 @@ TEST_F(CutLayerTest, EntriesAreTrimmedToWholePairsOfFourAtMost) {
         {pairs(5), 4, "the rest are dropped"},
         {"{40,560};{40,120};{oops};{140,560};{140,120}", 1, "is not {x,y}"},
         {" {40.5, 560} ; {40,120.25} ", 1, nullptr},
+        // A dot that is nowhere, or beyond any picture, could never be reached and the step never done.
+        {"{40,560};{40,120};{nan,560};{140,120}", 1, "within the largest picture"},
+        {"{40,560};{40,120};{140,inf};{140,120}", 1, "within the largest picture"},
+        {"{40,560};{40,120};{-1e30,560};{140,120}", 1, "within the largest picture"},
+        {"{8192,560};{-8192,120}", 1, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -270,6 +275,7 @@ TEST_F(CutLayerTest, WithNoUsableEntryTheStepLogsAndCountsAsDoneOnceItHasSlidIn)
         engine::LogCapture log;
         CutLayer* layer = open(c.entries);
         EXPECT_TRUE(log.contains(c.logged));
+        EXPECT_TRUE(log.contains("file broken: " + scratchFolder() + "cut.plist"));
         EXPECT_TRUE(log.contains("no cut line to play"));
         EXPECT_EQ(layer->getCurrentCut(), nullptr);
         EXPECT_EQ(reports_, 0);
@@ -283,6 +289,11 @@ TEST_F(CutLayerTest, WithNoUsableEntryTheStepLogsAndCountsAsDoneOnceItHasSlidIn)
     EXPECT_TRUE(log.contains("file not found"));
     EXPECT_TRUE(CutPointTable::readPoints(table({pairs(1)}), "DRESS", 1).empty());
     EXPECT_TRUE(log.contains("no list of cut lines under \"DRESS\""));
+    // An empty dictionary reads without a fault of its own, so the table has to say so.
+    const std::string empty = scratchFolder() + "empty.plist";
+    std::ofstream(empty) << "<plist version=\"1.0\"><dict/></plist>\n";
+    EXPECT_TRUE(CutPointTable::readPoints(empty, "TOP", 1).empty());
+    EXPECT_TRUE(log.contains("file broken: " + empty + " (no list of cut lines under \"TOP\")"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -245,11 +246,27 @@ TEST_F(ToolTableTest, AnUnreadableTableBuildsNothingAndSaysSo) {
     EXPECT_EQ(tray_->getPageCount(), 0);
 }
 
+TEST_F(ToolTableTest, PagesBeyondAnIntStandFirstOrLast) {
+    // The first of these once took one from the lowest int.
+    const std::string path = scratchFolder() + "pages.csv";
+    std::ofstream(path) << "tag,defaultImg,page\r\nlow,tools/sponge_normal.png,-2147483648\r\n"
+                           "huge,tools/sponge_normal.png,99999999999\r\nnext,tools/sponge_normal.png,1\r\n"
+                           "below,tools/sponge_normal.png,-99999999999\r\n";
+    EXPECT_EQ(ToolTable::loadTools(path, tray_, nullptr), 4);
+    ASSERT_EQ(tray_->getPageCount(), 2);
+    EXPECT_EQ(tray_->getTool(1, "low"), tray_->getTool(1, 1));
+    EXPECT_NE(tray_->getTool(1, "next"), nullptr);
+    EXPECT_NE(tray_->getTool(1, "below"), nullptr);
+    EXPECT_NE(tray_->getTool(2, "huge"), nullptr) << "a page past the last opens one";
+}
+
 TEST(ToolTablePageTest, APageCellIsReadAsTheNumberItStartsWith) {
     EXPECT_EQ(ToolTable::pageOf("3"), 3);
     EXPECT_EQ(ToolTable::pageOf("12abc"), 12);
     EXPECT_EQ(ToolTable::pageOf("x2"), 0);
     EXPECT_EQ(ToolTable::pageOf(""), 0);
+    EXPECT_EQ(ToolTable::pageOf("99999999999"), std::numeric_limits<int>::max());
+    EXPECT_EQ(ToolTable::pageOf("-99999999999"), std::numeric_limits<int>::min());
 }
 
 } // namespace
