@@ -17,7 +17,10 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/Slot.h"
+#include "engine/skeleton/SlotData.h"
 #include "engine/ui/Button.h"
 #include "framework/RewardAdsInfo.h"
 #include "RewardStandIns.h"
@@ -227,6 +230,23 @@ TEST_F(DressUpSceneTest, TheWorkshopsFinishedGarmentIsWornFromDiy) {
     EXPECT_EQ(slotAlpha(model(), "dress"), 1.0f);
     EXPECT_TRUE(slotFlipped(model(), "dress"));
     EXPECT_EQ(dressValue("diy_dress"), 1);
+
+    // Read back with the dress alone on the model: it stands upright in its slot, the knee-length hem (at
+    // 40 % of the slot's height) wider than the bodice above it, nothing painted below the hem.
+    for (const auto& slot : model()->getSkeleton()->getSlots()) {
+        if (slot->getData().name != "dress") slot->color.a = 0.0f;
+    }
+    drawFrame(model());
+    const engine::SlotCorners& box = model()->findSlot("dress")->corners;
+    ASSERT_TRUE(box.recorded);
+    const std::vector<uint8_t> shot = screen();
+    const auto rowAt = [&box](float share) { return static_cast<int>(box.bl.y + (box.tl.y - box.bl.y) * share); };
+    const int left = static_cast<int>(box.bl.x), right = static_cast<int>(box.br.x);
+    const int bodice = paintedWidth(shot, rowAt(0.8f), left, right);
+    const int hem = paintedWidth(shot, rowAt(0.42f), left, right);
+    EXPECT_EQ(paintedWidth(shot, rowAt(0.2f), left, right), 0);
+    EXPECT_GT(bodice, 0);
+    EXPECT_GT(hem, bodice * 3 / 2) << "bodice " << bodice << ", hem " << hem;
 }
 
 TEST_F(DressUpSceneTest, ChangeEffectsComeAtMostEveryTwoSecondsAndPraiseEveryThree) {
