@@ -21,9 +21,7 @@
 #include "engine/layout/ActionTimeline.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Event.h"
 #include "engine/scene/EventDispatcher.h"
-#include "engine/scene/EventListener.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/Slot.h"
@@ -40,6 +38,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/system/VMQInternalLibManager.h"
 #include "scene/SceneEnterController.h"
+#include "scene/design/RewardUnlockFlow.h"
 #include "tailor/TailorData.h"
 #include "widgets/GridView.h"
 #include "widgets/RewardGridAdapter.h"
@@ -57,7 +56,6 @@ constexpr const char* kLockPicture = "dress/lock_reward.png";
 constexpr const char* kFramePicture = "ui/item_border.png";
 constexpr const char* kChangeDress = "particle/dress/change_dress.plist";
 constexpr const char* kChangeDeco = "particle/dress/dress_deco.plist";
-constexpr const char* kSparkle = "particle/signature.plist";
 constexpr const char* kMusic = "bg/bag.mp3";
 constexpr const char* kGuideVoice = "guide/dress.wav";
 constexpr const char* kScreenName = "quenby2.0_core_dressup";
@@ -68,10 +66,8 @@ constexpr const char* kPanelSound = "ui/button_common.mp3";
 constexpr const char* kNextSound = "sound/ui/button_next.mp3";
 constexpr float kTailoredIconFill = 0.8f;
 constexpr float kHideGridDelay = 0.5f;
-constexpr float kSparkleSeconds = 1.5f;
 constexpr int kUIZ = 100;
 constexpr int kDecoZ = 200;
-constexpr int kSparkleZ = 50;
 const engine::Vec2 kModelPoint(260.0f, 25.0f);
 
 const std::vector<std::string> kPraise = {
@@ -158,21 +154,17 @@ DressUpScene* DressUpScene::create() {
 
 DressUpScene::DressUpScene() = default;
 
-DressUpScene::~DressUpScene() {
-    if (rewardListener_) engine::Director::getInstance()->getEventDispatcher()->removeEventListener(rewardListener_.get());
-}
-
-std::unique_ptr<DressRewardFlow::Services> DressUpScene::rewardServices() {
-    return std::make_unique<DressRewardFlow::Services>();
-}
+DressUpScene::~DressUpScene() = default;
 
 bool DressUpScene::init() {
     if (!DressLayer::initWithCSBFile(kLayoutFile)) return false;
-    rewardFlow_ = std::make_unique<DressRewardFlow>(
-        [this](const DressRewardFlow::Request& request) { afterRewardAds(request); },
-        [this](const DressRewardFlow::Request& request) { afterCross(request); }, rewardServices());
-    rewardListener_ = engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
-        kRewardCallbackEvent, [this](engine::EventCustom* event) { rewardDone(event); });
+    // The grid lists every item of the open category: a refresh takes the lock badge off the unlocked one.
+    rewardFlow_ = std::make_unique<RewardUnlockFlow>(
+        this,
+        [this](const std::string&, int) {
+            if (getGridView() != nullptr) getGridView()->refresh();
+        },
+        kUnlockDelay);
     setBackground(kBackground);
     GameData::getInstance()->setupDressDataMap();
     initUi();
@@ -427,7 +419,9 @@ void DressUpScene::itemClick(GridView* grid, long index) {
     const std::string type = adapter->getType();
     engine::androidLog(3, kTag, "item -----type==%s_%ld", type.c_str(), index);
     if (!RewardManager::getInstance()->isRewarded(type, index)) {
-        rewardFlow_->request(type, index, grid != nullptr ? grid->getItemNode(index) : nullptr);
+        char rewardId[160];
+        std::snprintf(rewardId, sizeof rewardId, "%s_%ld", type.c_str(), index);
+        rewardFlow_->request(type, static_cast<int>(index), grid != nullptr ? grid->getItemNode(index) : nullptr, rewardId);
         return;
     }
     changeClothes(type, index, true);
@@ -544,40 +538,6 @@ void DressUpScene::playParticleEffect(const std::string& slotName) {
 }
 
 // ---- the rewarded unlock ----
-
-void DressUpScene::rewardDone(engine::EventCustom* event) {
-    if (event == nullptr || event->getUserData() == nullptr) return;
-    rewardFlow_->onOutcome(*static_cast<RewardAdsInfo*>(event->getUserData()));
-}
-
-void DressUpScene::afterRewardAds(const DressRewardFlow::Request& request) {
-    char rewardId[160];
-    std::snprintf(rewardId, sizeof rewardId, "%s%ld", request.key.c_str(), request.index);
-    RewardManager::getInstance()->rewardById(rewardId);
-    ENGINE_LOG_INFO(kTag, "unlocked %s", rewardId);
-    if (getGridView() != nullptr) getGridView()->refresh();
-    sparkle(request.item.get());
-}
-
-void DressUpScene::sparkle(engine::Node* item) {
-    // An item no longer in the grid (another category was opened meanwhile) gets no sparkle.
-    if (item == nullptr || item->getParent() == nullptr) return;
-    engine::ParticleSystem* stars = engine::ParticleSystem::create(kSparkle);
-    if (stars == nullptr) return;
-    stars->setDuration(kSparkleSeconds);
-    stars->setAutoRemoveOnFinish(true);
-    // Named so a tour can wait for the unlock.
-    stars->setName("unlock_sparkle");
-    const engine::Size size = item->getContentSize();
-    stars->setPosition(size.width / 2, size.height / 2);
-    item->addChild(stars, kSparkleZ);
-}
-
-void DressUpScene::afterCross(const DressRewardFlow::Request& request) {
-    CMAudioUtil::getInstance()->playEffect(DressRewardFlow::kGotSound);
-    // The request (with its item) travels in the action, which goes with the room.
-    after(kUnlockDelay, [this, request] { afterRewardAds(request); });
-}
 
 void DressUpScene::closeRewardAds(const std::string& name, int, bool flag, int code) {
     RewardAdsInfo info;

@@ -5,12 +5,8 @@
 #include <vector>
 
 #include "dressup/DressLayer.h"
-#include "dressup/DressRewardFlow.h"
-#include "engine/core/RefPtr.h"
 
 namespace engine {
-class EventCustom;
-class EventListenerCustom;
 class Scene;
 namespace ui {
 class Button;
@@ -18,6 +14,7 @@ class ScrollView;
 } // namespace ui
 } // namespace engine
 
+class RewardUnlockFlow;
 class UIButtonLayer;
 
 /// The ten clothing categories, each a button of the layout, the grid's type key, the reward key, the picture
@@ -81,12 +78,7 @@ public:
     /// The change sparkle of a slot ("dress": two trails round the model); at most one every 2.0 s.
     void playParticleEffect(const std::string& slotName);
 
-    // ---- the rewarded unlock ----
-    void rewardDone(engine::EventCustom* event);
-    /// Stores the unlock "<key><index>", lets the grid drop the item's lock badge and sparkles the item.
-    void afterRewardAds(const DressRewardFlow::Request& request);
-    /// After the interstitial fallback: the reward sound now, the unlock 1.0 s later (while the room lasts).
-    void afterCross(const DressRewardFlow::Request& request);
+    // ---- the rewarded unlock (the flow listens to "reward_callback"; these report to it) ----
     void closeRewardAds(const std::string& name, int amount, bool flag, int code);
     void onAdsRewarded(const std::string& name, int amount, bool flag);
     void onAdsLoadFailed(const std::string& name, int type);
@@ -96,12 +88,11 @@ public:
     int getTailoredTopIndex() const { return tailoredTop_; }
     int getTailoredBottomIndex() const { return tailoredBottom_; }
     UIButtonLayer* getButtons() const { return buttons_; }
-    DressRewardFlow& getRewardFlow() { return *rewardFlow_; }
+    /// The locked-item flow: after the interstitial fallback the unlock comes 1.0 s later, on this room.
+    RewardUnlockFlow& getRewardFlow() { return *rewardFlow_; }
 
 protected:
     DressUpScene();
-    /// The platform part of the rewarded unlock; tests give their own.
-    virtual std::unique_ptr<DressRewardFlow::Services> rewardServices();
 
 private:
     void wearTailored(long index);
@@ -111,10 +102,8 @@ private:
     void lockFor(float seconds);
     bool timelinePlaying() const;
     void playTimeline(const std::string& animation);
-    void sparkle(engine::Node* item);
 
-    engine::RefPtr<engine::EventListenerCustom> rewardListener_;
-    std::unique_ptr<DressRewardFlow> rewardFlow_;
+    std::unique_ptr<RewardUnlockFlow> rewardFlow_;
     UIButtonLayer* buttons_ = nullptr; // the scene graph owns the nodes
     bool firstEntry_ = true;
     engine::ui::Button* nextButton_ = nullptr;

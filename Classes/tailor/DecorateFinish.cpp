@@ -52,10 +52,12 @@ engine::Vec2 middleOf(const engine::Node* node) {
     return engine::Vec2(size.width * 0.5f, size.height * 0.5f);
 }
 
-// Garments are stored as the render texture's frame, upside down; every picture of one turns it back.
-engine::Sprite* uprightCopy(const engine::Sprite* garment) {
+// A new sprite of the same frame, drawn the same way up. A render texture's frame holds the garment upside
+// down (its rows run bottom-up) and its sprite turns it back; the stored garment keeps that, so whoever
+// draws a stored garment sees it upright.
+engine::Sprite* copyOf(const engine::Sprite* garment) {
     engine::Sprite* copy = engine::Sprite::createWithSpriteFrame(garment->getSpriteFrame());
-    if (copy != nullptr) copy->setFlippedY(true);
+    if (copy != nullptr) copy->setFlippedY(garment->isFlippedY());
     return copy;
 }
 
@@ -98,7 +100,7 @@ engine::Sprite* DecorateLayer::renderTailorProduct() {
     director->getRenderer()->flush();
     if (picture == nullptr) return nullptr; // the render texture has logged why
     picture->getSprite()->getTexture()->setAntiAliasTexParameters();
-    return uprightCopy(picture->getSprite());
+    return copyOf(picture->getSprite());
 }
 
 void DecorateLayer::showFinishWidget() {
@@ -126,7 +128,7 @@ void DecorateLayer::showFinishWidget() {
         // Only the empty slot's own picture goes; the garment put on it shows.
         slot->setCascadeOpacityEnabled(false);
         slot->setOpacity(0);
-        engine::Sprite* picture = uprightCopy(garment);
+        engine::Sprite* picture = copyOf(garment);
         if (picture == nullptr) continue;
         const decorate::ProductPlacement& placement = decorate::productPlacement(garment->getName());
         picture->setPosition(middleOf(slot) - placement.slotOffset);
@@ -176,8 +178,7 @@ void DecorateLayer::onFinishNext(engine::ui::Widget* button) {
         return;
     }
     const std::string kind = currentKind();
-    const int number = TailorData::getInstance()->saveTailorProduct(
-        engine::Sprite::createWithSpriteFrame(newProduct_->getSpriteFrame()), kind);
+    const int number = TailorData::getInstance()->saveTailorProduct(copyOf(newProduct_), kind);
 
     ENGINE_LOG_INFO("DecorateLayer", "the %s is stored in slot %d", kind.c_str(), number);
     const decorate::ProductPlacement& placement = decorate::productPlacement(kind);

@@ -20,6 +20,7 @@ void playSparkle(engine::Node* host) {
     if (!sparkle) return;
     sparkle->setDuration(kSparkleSeconds);
     sparkle->setAutoRemoveOnFinish(true);
+    sparkle->setName(kSparkleName);
     const engine::Size size = host->getContentSize();
     sparkle->setPosition(size.width * 0.5f, size.height * 0.5f);
     host->addChild(sparkle, kSparkleZ);

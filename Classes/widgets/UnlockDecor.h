@@ -14,6 +14,8 @@ constexpr int kBarBadgeTag = 1111101;
 /// The sparkle that plays where a badge went, and how long it emits.
 constexpr const char* kSparkleFile = "particle/signature.plist";
 constexpr float kSparkleSeconds = 1.5f;
+/// Its node name, so a tour can wait for an unlock.
+constexpr const char* kSparkleName = "unlock_sparkle";
 /// Local z of the sparkle in the button.
 constexpr int kSparkleZ = 50;
 

@@ -2,7 +2,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <system_error>
+
+#include <unistd.h>
 
 #include "engine/core/RefPtr.h"
 #include "engine/draw/Label.h"
@@ -147,6 +150,8 @@ const std::string& GLTest::scratchFolder() {
     if (scratch_.empty()) {
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = info ? sanitized(std::string(info->test_suite_name()) + "-" + info->name()) : "gl";
+        // The process too: another build on this machine running the same test must not empty this folder.
+        name += "-" + std::to_string(::getpid());
         std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / ("gltest-" + name);
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);

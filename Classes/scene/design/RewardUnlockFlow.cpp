@@ -7,6 +7,7 @@
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/EventDispatcher.h"
@@ -17,6 +18,10 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/system/VMQInternalLibManager.h"
 #include "widgets/UnlockDecor.h"
+
+namespace {
+constexpr const char* kTag = "RewardUnlockFlow";
+} // namespace
 
 RewardUnlockFlow::RewardUnlockFlow(engine::Node* owner, Refresh refresh, float crossDelay)
     : owner_(owner), refresh_(std::move(refresh)), crossDelay_(crossDelay) {
@@ -105,6 +110,7 @@ void RewardUnlockFlow::afterRewardAds(const Request& request) {
     char rewardId[512];
     std::snprintf(rewardId, sizeof rewardId, "%s%d", request.key.c_str(), request.index);
     RewardManager::getInstance()->rewardById(rewardId);
+    ENGINE_LOG_INFO(kTag, "unlocked %s", rewardId);
     if (refresh_) refresh_(request.key, request.index);
     if (request.icon && request.icon->getParent() != nullptr) unlockdecor::playSparkle(request.icon.get());
 }

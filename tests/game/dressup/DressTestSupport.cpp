@@ -17,9 +17,8 @@
 
 namespace dresstest {
 
-DressRoom* DressRoom::make(std::shared_ptr<RewardScript> script) {
+DressRoom* DressRoom::make() {
     auto* room = new DressRoom();
-    room->script = std::move(script);
     if (!room->init()) {
         delete room;
         return nullptr;
@@ -35,10 +34,6 @@ int DressRoom::countIconFiles(const std::string& folder) {
         count += entry.is_regular_file() ? 1 : 0;
     }
     return count;
-}
-
-std::unique_ptr<DressRewardFlow::Services> DressRoom::rewardServices() {
-    return std::make_unique<ScriptedRewardServices>(script);
 }
 
 void RecordingPlatform::saveToAlbum(engine::Image* image, const std::function<void(bool)>& callback,

@@ -2,9 +2,8 @@
 
 // The dress-up room and the photo shoot on the workshop's test set-up (the demo pack as resource root, a
 // recording sound player, a manual clock), with stand-ins for what the Java side answers: the icon folders
-// are counted in the pack, the rewarded video and the album are scripted.
+// are counted in the pack, the album is recorded.
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,40 +19,13 @@ class Texture2D;
 
 namespace dresstest {
 
-/// The rewarded video's platform, scripted: network, whether a video is shown (or refused at once), whether
-/// an interstitial stands in; every call recorded.
-struct RewardScript {
-    bool network = true;
-    bool interstitial = false;
-    std::vector<std::string> alerts;
-    std::vector<std::string> requested;  // reward ids asked for
-    std::vector<std::string> effects;
-    int played = 0;                      // "RewaredAds" reports
-};
-
-class ScriptedRewardServices : public DressRewardFlow::Services {
-public:
-    explicit ScriptedRewardServices(std::shared_ptr<RewardScript> script) : script_(std::move(script)) {}
-    bool networkAvailable() override { return script_->network; }
-    void alert(const std::string& text) override { script_->alerts.push_back(text); }
-    void requestVideo(const std::string& rewardId) override { script_->requested.push_back(rewardId); }
-    bool showInterstitial() override { return script_->interstitial; }
-    void reportPlayed() override { ++script_->played; }
-    void playEffect(const std::string& file) override { script_->effects.push_back(file); }
-
-private:
-    std::shared_ptr<RewardScript> script_;
-};
-
-/// The room with its icon folders counted in the pack and a scripted video.
+/// The room with its icon folders counted in the pack.
 class DressRoom : public DressUpScene {
 public:
-    static DressRoom* make(std::shared_ptr<RewardScript> script = std::make_shared<RewardScript>());
-    std::shared_ptr<RewardScript> script;
+    static DressRoom* make();
 
 protected:
     int countIconFiles(const std::string& folder) override;
-    std::unique_ptr<DressRewardFlow::Services> rewardServices() override;
 };
 
 /// The album and alerts of the photo shoot, recorded; saves succeed unless told otherwise.

@@ -1,6 +1,7 @@
 // The dress-up room: what it builds, the dressing rule over the slots, the dress map and the pictures, the
 // change-effect and praise throttles, the category taps and the timeline, and the rewarded unlock of locked
-// items (request, every outcome, the delayed unlock after the interstitial fallback).
+// items over the platform's Java stand-ins (request, every outcome, the delayed unlock after the
+// interstitial fallback).
 #include <gtest/gtest.h>
 
 #include "component/helper/GameData.h"
@@ -16,10 +17,16 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/Slot.h"
+#include "engine/skeleton/SlotData.h"
 #include "engine/ui/Button.h"
 #include "framework/RewardAdsInfo.h"
+#include "RewardStandIns.h"
+#include "StandIns.h"
 #include "game/dressup/DressTestSupport.h"
+#include "scene/design/RewardUnlockFlow.h"
 #include "tailor/DecorateLayer.h"
 #include "widgets/GridSelectAdapter.h"
 #include "widgets/GridView.h"
@@ -28,13 +35,12 @@
 namespace {
 
 using dresstest::DressRoom;
-using dresstest::RewardScript;
 using Touch = engine::ui::Widget::TouchEventType;
 
 class DressUpSceneTest : public dresstest::DressTest {
 protected:
-    DressRoom* open(std::shared_ptr<RewardScript> script = std::make_shared<RewardScript>()) {
-        room_ = DressRoom::make(std::move(script));
+    DressRoom* open() {
+        room_ = DressRoom::make();
         if (room_ == nullptr) return nullptr;
         scene()->addChild(room_);
         frame();
@@ -224,6 +230,23 @@ TEST_F(DressUpSceneTest, TheWorkshopsFinishedGarmentIsWornFromDiy) {
     EXPECT_EQ(slotAlpha(model(), "dress"), 1.0f);
     EXPECT_TRUE(slotFlipped(model(), "dress"));
     EXPECT_EQ(dressValue("diy_dress"), 1);
+
+    // Read back with the dress alone on the model: it stands upright in its slot, the knee-length hem (at
+    // 40 % of the slot's height) wider than the bodice above it, nothing painted below the hem.
+    for (const auto& slot : model()->getSkeleton()->getSlots()) {
+        if (slot->getData().name != "dress") slot->color.a = 0.0f;
+    }
+    drawFrame(model());
+    const engine::SlotCorners& box = model()->findSlot("dress")->corners;
+    ASSERT_TRUE(box.recorded);
+    const std::vector<uint8_t> shot = screen();
+    const auto rowAt = [&box](float share) { return static_cast<int>(box.bl.y + (box.tl.y - box.bl.y) * share); };
+    const int left = static_cast<int>(box.bl.x), right = static_cast<int>(box.br.x);
+    const int bodice = paintedWidth(shot, rowAt(0.8f), left, right);
+    const int hem = paintedWidth(shot, rowAt(0.42f), left, right);
+    EXPECT_EQ(paintedWidth(shot, rowAt(0.2f), left, right), 0);
+    EXPECT_GT(bodice, 0);
+    EXPECT_GT(hem, bodice * 3 / 2) << "bodice " << bodice << ", hem " << hem;
 }
 
 TEST_F(DressUpSceneTest, ChangeEffectsComeAtMostEveryTwoSecondsAndPraiseEveryThree) {
@@ -277,95 +300,113 @@ TEST_F(DressUpSceneTest, ACategoryTapWaitsForTheTimelineThenShowsItsGridAndLocks
     EXPECT_FALSE(hasBadge(room_->getGridView()->getItemNode(4)));
 }
 
-struct OutcomeCase {
-    const char* what;
-    SceneController::RewardCode code;
-    bool flag;
-    bool interstitial;
-    bool unlockedAtOnce;
-    bool unlockedLater;
-    std::vector<std::string> alerts;
+// The rewarded unlock over the Java stand-ins of the platform: network, alerts, ads and analytics answer as
+// scripted and record what they were asked; a video is shown unless a case refuses it.
+class DressUpRewardTest : public DressUpSceneTest {
+protected:
+    void SetUp() override {
+        DressUpSceneTest::SetUp();
+        if (IsSkipped()) return;
+        services_.start(0);
+        standins::script("RewardedAdsJni.show", "true");
+    }
+    void TearDown() override {
+        DressUpSceneTest::TearDown();
+        services_.stop();
+    }
+    static std::vector<std::string> alerts() { return standins::RewardServices::alerts(); }
+    static int calls(const std::string& prefix) { return standins::RewardServices::countCalls(prefix); }
+
+    standins::RewardServices services_;
 };
 
-TEST_F(DressUpSceneTest, ALockedItemAsksForAVideoAndEachOutcomeDoesItsPart) {
-    const OutcomeCase cases[] = {
-        {"rewarded", SceneController::REWARDED, false, false, true, true, {DressRewardFlow::kRewarded}},
-        {"expired counts as rewarded", SceneController::CHECK_EXPIRED, false, false, true, true, {DressRewardFlow::kRewarded}},
-        {"rewarded with the flag set", SceneController::REWARDED, true, false, false, false, {DressRewardFlow::kVideoFailed}},
-        {"refused, an interstitial instead", SceneController::SHOW_FAILED, true, true, false, true, {}},
-        {"refused, no interstitial", SceneController::SHOW_FAILED, true, false, false, false, {DressRewardFlow::kNoNetwork}},
-        {"failed to load", SceneController::LOAD_FAILED, true, false, false, false, {}},
+TEST_F(DressUpRewardTest, ALockedItemAsksForAVideoAndEachOutcomeDoesItsPart) {
+    struct Case {
+        const char* what;
+        SceneController::RewardCode code;
+        bool flag;
+        bool refused;       // the platform will not show the video: reported during the tap
+        bool interstitial;  // the fallback shows
+        bool unlockedAtOnce;
+        bool unlockedLater;
+        std::vector<std::string> alerts;
+    };
+    const Case cases[] = {
+        {"rewarded", SceneController::REWARDED, false, false, false, true, true, {RewardUnlockFlow::kRewardAlert}},
+        {"expired counts as rewarded", SceneController::CHECK_EXPIRED, false, false, false, true, true, {RewardUnlockFlow::kRewardAlert}},
+        {"rewarded with the flag set", SceneController::REWARDED, true, false, false, false, false, {RewardUnlockFlow::kFailedAlert}},
+        {"refused, an interstitial instead", SceneController::SHOW_FAILED, true, true, true, false, true, {}},
+        {"refused, no interstitial", SceneController::SHOW_FAILED, true, true, false, false, false, {RewardUnlockFlow::kNoNetworkAlert}},
+        {"failed to load", SceneController::LOAD_FAILED, true, false, false, false, false, {}},
     };
     int n = 0;
-    for (const OutcomeCase& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // A settings file of its own: no unlock of an earlier case.
         engine::UserDefault::resetForTesting(scratchFolder() + "outcome" + std::to_string(++n) + ".xml");
-        auto script = std::make_shared<RewardScript>();
-        script->interstitial = c.interstitial;
-        ASSERT_TRUE(open(script));
+        standins::reset();
+        standins::script("SystemFunction.checkNetworkAvailable", "true");
+        standins::script("RewardedAdsJni.show", c.refused ? "false" : "true");
+        standins::script("InterstitialAdsJni.show", c.interstitial ? "true" : "false");
+        ASSERT_TRUE(open());
         run(2.1f);
         room_->changeGridData("top");
         run(gltest::kFrame);
         engine::Node* item = room_->getGridView()->getItemNode(5);
         ASSERT_TRUE(hasBadge(item));
         engine::Texture2D* worn = slotTexture(model(), "top");
+        forgetSounds();
         room_->itemClick(room_->getGridView(), 5);
-        EXPECT_EQ(script->requested, std::vector<std::string>{"top_5"});
+        EXPECT_EQ(calls("RewardedAdsJni.show"), 1);
+        EXPECT_EQ(RewardManager::getInstance()->getRewardId(), "top_5");
         EXPECT_EQ(slotTexture(model(), "top"), worn) << "a locked item is not worn";
         EXPECT_EQ(dressValue("top"), 0);
-        EXPECT_TRUE(room_->getRewardFlow().isPending());
+        EXPECT_EQ(room_->getRewardFlow().isPending(), !c.refused);
 
-        report(c.code, c.flag);
+        if (!c.refused) report(c.code, c.flag);
         run(gltest::kFrame);
         EXPECT_EQ(RewardManager::getInstance()->isRewarded("top", 5), c.unlockedAtOnce);
-        EXPECT_EQ(script->alerts, c.alerts);
+        EXPECT_EQ(alerts(), c.alerts);
         EXPECT_FALSE(room_->getRewardFlow().isPending());
-        const bool gotSound = c.unlockedAtOnce ? script->effects == std::vector<std::string>{DressRewardFlow::kGotSound}
-                                               : script->effects.empty();
-        EXPECT_TRUE(gotSound);
-        if (c.interstitial) {
-            EXPECT_TRUE(played("sound/got.mp3")) << "the reward sound comes at once";
-        }
+        EXPECT_EQ(calls("AnalyticsCenterJni.sendEvent(RewaredAds, Play Successful.)"), c.unlockedAtOnce ? 1 : 0);
+        // After the interstitial the sound comes at once, the unlock a second later.
+        EXPECT_EQ(effectCount(RewardUnlockFlow::kRewardSound), c.unlockedLater ? 1 : 0);
         run(1.05f);
         EXPECT_EQ(RewardManager::getInstance()->isRewarded("top", 5), c.unlockedLater);
         EXPECT_EQ(hasBadge(item), !c.unlockedLater);
         EXPECT_EQ(hasSparkle(item), c.unlockedLater);
         EXPECT_EQ(slotTexture(model(), "top"), worn) << "the unlock does not dress the item either";
         room_->removeFromParent();
-        forgetSounds();
     }
 }
 
-TEST_F(DressUpSceneTest, WithoutNetworkOnlyTheAlertAndOutcomesWithNothingPendingAreIgnored) {
-    auto script = std::make_shared<RewardScript>();
-    script->network = false;
-    ASSERT_TRUE(open(script));
+TEST_F(DressUpRewardTest, WithoutNetworkOnlyTheAlertAndOutcomesWithNothingPendingAreIgnored) {
+    standins::script("SystemFunction.checkNetworkAvailable", "false");
+    ASSERT_TRUE(open());
     pick("top", 5);
-    EXPECT_EQ(script->alerts, std::vector<std::string>{DressRewardFlow::kNoNetwork});
-    EXPECT_TRUE(script->requested.empty());
+    EXPECT_EQ(alerts(), std::vector<std::string>{RewardUnlockFlow::kNoNetworkAlert});
+    EXPECT_EQ(calls("RewardedAdsJni.show"), 0);
     EXPECT_FALSE(room_->getRewardFlow().isPending());
     report(SceneController::REWARDED, false);
     EXPECT_FALSE(RewardManager::getInstance()->isRewarded("top", 5)) << "a stray outcome unlocks nothing";
 
-    script->network = true;
+    standins::script("SystemFunction.checkNetworkAvailable", "true");
     pick("top", 5);
     report(SceneController::REWARDED, false);
     EXPECT_TRUE(RewardManager::getInstance()->isRewarded("top", 5));
     report(SceneController::REWARDED, false);
-    EXPECT_EQ(script->played, 1) << "one outcome per request";
+    EXPECT_EQ(calls("AnalyticsCenterJni.sendEvent(RewaredAds"), 1) << "one outcome per request";
 }
 
-TEST_F(DressUpSceneTest, TheDelayedUnlockKeepsItsItemAndGoesWithTheRoom) {
-    auto script = std::make_shared<RewardScript>();
-    script->interstitial = true;
-    ASSERT_TRUE(open(script));
+TEST_F(DressUpRewardTest, TheDelayedUnlockKeepsItsItemAndGoesWithTheRoom) {
+    standins::script("InterstitialAdsJni.show", "true");
+    ASSERT_TRUE(open());
     pick("top", 5);
     engine::RefPtr<engine::Node> item(room_->getGridView()->getItemNode(5));
     report(SceneController::SHOW_FAILED, true);
     // Another category rebuilds the grid before the unlock: the old item is out of it but still alive.
     pick("bottom", 5);
-    EXPECT_EQ(script->requested.back(), "bottom_5") << "a second locked tap replaces the request";
+    EXPECT_EQ(RewardManager::getInstance()->getRewardId(), "bottom_5") << "a second locked tap replaces the request";
     EXPECT_EQ(item->getParent(), nullptr);
     run(1.05f);
     EXPECT_TRUE(RewardManager::getInstance()->isRewarded("top", 5)) << "the unlock keeps the item it was for";

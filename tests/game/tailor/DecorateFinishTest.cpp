@@ -125,6 +125,28 @@ TEST_F(DecorateFinishTest, ThePanelShowsTheGarmentsOfTheRunInTheirSlotsAndTheNew
     EXPECT_NEAR(panelNode("light")->getRotation(), 72.0f, 2.0f) << "a turn every 5 s";
 }
 
+// Whoever shows a stored garment (the panel, the dress-up room, the photo shoot) draws it as it stands: a
+// dress, narrow at the bodice and wide at the hem, keeps its hem at the bottom once stored.
+TEST_F(DecorateFinishTest, TheStoredGarmentStandsUpright) {
+    dress(TailorData::kStyleDress, 1, 1);
+    open();
+    pressOk();
+    tapNode(panelNode("btn_next"));
+    ASSERT_EQ(TailorData::getInstance()->getProducts().size(), 1u);
+    engine::Sprite* stored = TailorData::getInstance()->getProducts()[0];
+    layer_->removeFromParent();
+    stored->setPosition(320, 480);
+    scene()->addChild(stored);
+    drawFrame(scene());
+    const std::vector<uint8_t> shot = screen();
+    // The 380 x 610 picture stands from 175 to 785 on the screen.
+    const int bodice = paintedWidth(shot, 480 + 150, 130, 510);
+    const int hem = paintedWidth(shot, 480 - 200, 130, 510);
+    EXPECT_GT(bodice, 0);
+    EXPECT_GT(hem, bodice * 3 / 2) << "bodice " << bodice << ", hem " << hem;
+    stored->removeFromParent();
+}
+
 TEST_F(DecorateFinishTest, RestartGoesBackToDecoratingAndStoresNothing) {
     open();
     pressOk();

@@ -85,4 +85,10 @@ void TailorTest::tapNode(const engine::Node* node) {
     tapAt(centreOf(node));
 }
 
+int TailorTest::paintedWidth(const std::vector<uint8_t>& screen, int y, int x0, int x1) const {
+    int painted = 0;
+    for (int x = x0; x <= x1; ++x) painted += gltest::near(pixelOf(screen, x, y), gltest::kBlack, 8) ? 0 : 1;
+    return painted;
+}
+
 } // namespace tailortest

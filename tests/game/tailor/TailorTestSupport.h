@@ -38,6 +38,8 @@ protected:
     void tapNode(const engine::Node* node);
     /// Where the middle of `node`'s box is on the screen.
     static engine::Vec2 centreOf(const engine::Node* node);
+    /// How many pixels of row `y` (from the bottom) between `x0` and `x1` differ from the black background.
+    int paintedWidth(const std::vector<uint8_t>& screen, int y, int x0, int x1) const;
 
     engine::RecordingAudioBackend* audio_ = nullptr;
     engine::ManualClock clock_;

@@ -393,7 +393,7 @@ void drawBottom(Sketch& s, int n) {
         }
         case 3:
             for (int layer = 0; layer < 3; ++layer) {
-                const Points shape = skirt(392 + static_cast<float>(layer) * 28, 170 - static_cast<float>(layer) * 20, kWaist - static_cast<float>(layer) * 8);
+                const Points shape = skirt(392 + static_cast<float>(layer) * 28, 166 - static_cast<float>(layer) * 20, kWaist - static_cast<float>(layer) * 8);
                 s.piece(shape, shade(rgb(0xf48fb1), 0.1f * static_cast<float>(layer)), 2);
                 s.clipped(shape, [](const Sketch& d) { d.pattern({kCx - 170, 390, kCx + 170, 560}, 26, 2.5f, withAlpha(kWhite, 0.9f)); });
             }

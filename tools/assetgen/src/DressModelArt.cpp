@@ -39,10 +39,11 @@ const std::vector<SlotSpec> kSlots = {
     {"socks", "body", {84, 8, 220, 242}},
     {"shoes_1", "body", {82, 2, 150, 62}},
     {"shoes_2", "body", {154, 2, 222, 62}},
-    // The workshop's garment pictures have these frames where the style step puts them on the girl.
-    {"bottom", "body", {-193.89f, 100, 326.11f, 570}},
-    {"top", "body", {-187, 414.97f, 273, 664.97f}},
-    {"dress", "body", {-241, 65, 339, 675}},
+    // A garment made in the workshop fills its slot: these are the boxes the decorating step renders it in,
+    // where they lie on the girl (the garment sits in them as the style step hung it on her).
+    {"bottom", "body", {-20, 98, 320, 568}},
+    {"top", "body", {-1.5f, 426, 301.5f, 665}},
+    {"dress", "body", {-40, 67, 340, 677}},
     {"tie", "body", {112, 530, 188, 662}},
     {"coat", "body", {8, 378, 292, 692}},
     {"bag", "body", {192, 292, 318, 470}},

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <jni.h>
-
 #include <string>
 #include <vector>
 
+#include "RewardStandIns.h"
 #include "game/tailor/TailorTestSupport.h"
 
 namespace engine {
@@ -38,8 +37,8 @@ protected:
     int playedFrom(const std::vector<std::string>& list) const;
 
     /// The platform alerts shown so far, by their text.
-    static std::vector<std::string> alerts();
-    static int countCalls(const std::string& prefix);
+    static std::vector<std::string> alerts() { return standins::RewardServices::alerts(); }
+    static int countCalls(const std::string& prefix) { return standins::RewardServices::countCalls(prefix); }
 
     /// A tap on category button `category` (from 1) of the table's bar, as the bar reports it: the
     /// category's folder becomes GameData's category name, then the table opens it.
@@ -50,13 +49,11 @@ protected:
     static engine::ui::Button* itemButton(ItemBarH* strip, int index);
 
     /// The platform's reports to an armed rewarded video, through the ads bridge.
-    void reportReward(bool flag);
-    void reportRewardedLoadFailed();
-
-    jobject rewarded_ = nullptr;
+    void reportReward(bool flag) { services_.reportReward(flag); }
+    void reportRewardedLoadFailed() { services_.reportRewardedLoadFailed(); }
 
 private:
-    std::vector<jobject> services_;
+    standins::RewardServices services_;
 };
 
 } // namespace designtest
