@@ -36,6 +36,10 @@ const Syntax kSyntax[] = {
     {"up", TourCommand::Kind::FINGER_UP, 1, false, "up FINGER"},
     {"wait-node", TourCommand::Kind::WAIT_NODE, 1, true, "wait-node SECONDS NAME"},
     {"action", TourCommand::Kind::ACTION, 0, true, "action NAME"},
+    {"stats", TourCommand::Kind::STATS, 0, false, "stats"},
+    {"memory", TourCommand::Kind::MEMORY, 0, false, "memory"},
+    {"repeat", TourCommand::Kind::REPEAT, 1, false, "repeat COUNT"},
+    {"end", TourCommand::Kind::END_REPEAT, 0, false, "end"},
 };
 
 constexpr int kMaxFinger = 9;
@@ -130,6 +134,13 @@ bool parseLine(const std::string& text, TourCommand* command, std::string* error
             return false;
         }
     }
+    if (kind == Kind::REPEAT) {
+        const float count = command->numbers[0];
+        if (count != std::floor(count) || count < 1.0f || count > 1000.0f) {
+            *error = "a repeat count is a whole number from 1 to 1000 (" + std::string(syntax->usage) + ")";
+            return false;
+        }
+    }
     if (syntax->kind == TourCommand::Kind::SHOT && !isPlainName(command->text)) {
         *error = "'" + command->text + "' is not a plain file name (letters, digits, '-', '_', '.')";
         return false;
@@ -141,6 +152,7 @@ bool parseLine(const std::string& text, TourCommand* command, std::string* error
 
 bool TourScript::parse(const std::string& source, std::vector<TourCommand>* commands, std::string* error) {
     std::vector<TourCommand> parsed;
+    std::vector<int> open; // the lines of the repeats not yet ended
     std::istringstream lines(source);
     int number = 0;
     for (std::string line; std::getline(lines, line);) {
@@ -154,7 +166,19 @@ bool TourScript::parse(const std::string& source, std::vector<TourCommand>* comm
             if (error != nullptr) *error = "line " + std::to_string(number) + ": " + problem;
             return false;
         }
+        if (command.kind == TourCommand::Kind::REPEAT) open.push_back(number);
+        if (command.kind == TourCommand::Kind::END_REPEAT) {
+            if (open.empty()) {
+                if (error != nullptr) *error = "line " + std::to_string(number) + ": an end without its repeat";
+                return false;
+            }
+            open.pop_back();
+        }
         parsed.push_back(std::move(command));
+    }
+    if (!open.empty()) {
+        if (error != nullptr) *error = "line " + std::to_string(open.back()) + ": a repeat without its end";
+        return false;
     }
     *commands = std::move(parsed);
     return true;

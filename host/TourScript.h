@@ -24,14 +24,18 @@ struct TourCommand {
         FINGER_MOVE,
         FINGER_UP,
         WAIT_NODE,
-        ACTION
+        ACTION,
+        STATS,
+        MEMORY,
+        REPEAT,
+        END_REPEAT
     };
 
     Kind kind = Kind::WAIT;
     /// The line of the script it came from, counted from 1.
     int line = 0;
     /// wait, wait-scene and wait-node: {seconds}; tap: {x, y}; drag: {x1, y1, x2, y2, seconds}; down: {finger,
-    /// x, y}; move: {finger, seconds, x1, y1, x2, y2, ...}; up: {finger}.
+    /// x, y}; move: {finger, seconds, x1, y1, x2, y2, ...}; up: {finger}; repeat: {count}.
     std::vector<float> numbers;
     /// tap-node and wait-node: the node name; shot: the picture name; expect-scene, wait-scene: the class;
     /// expect-log and forbid-log: the text; action: the action's name.
@@ -44,6 +48,7 @@ struct TourCommand {
 ///   shot NAME | expect-scene CLASSNAME | wait-scene SECONDS CLASSNAME | wait-node SECONDS NAME
 ///   expect-log TEXT | forbid-log TEXT (TEXT: the rest of the line)
 ///   down FINGER X Y | move FINGER SECONDS X Y [X Y ...] | up FINGER   (FINGER: 1 to 9, held between them)
+///   action NAME | stats | memory | repeat COUNT ... end   (repeats nest; each repeat needs its end)
 class TourScript {
 public:
     /// Parses the whole script; on the first malformed line returns false with `error` as

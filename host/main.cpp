@@ -13,6 +13,7 @@
 
 #include "DemoApp.h"
 #include "FrameDriver.h"
+#include "FrameStats.h"
 #include "HostOptions.h"
 #include "JavaServices.h"
 #include "LogRecorder.h"
@@ -149,9 +150,16 @@ int run(const host::HostOptions& options, host::LogRecorder& log) {
     if (engine::Director::getInstance()->getOpenGLView() == nullptr)
         return fail("the application made no GL view");
 
+    // A tour that asks for statistics gathers them even without --stats.
+    bool gatherStats = options.stats;
+    for (const host::TourCommand& command : tour) gatherStats = gatherStats || command.kind == host::TourCommand::Kind::STATS;
+    host::FrameStats stats;
+    if (gatherStats) driver.setFrameStats(&stats);
+
     int status = 0;
     if (!options.script.empty()) {
         host::TourRunner runner(driver, log, options.outDir, options.script);
+        runner.setFrameStats(gatherStats ? &stats : nullptr);
         std::string error;
         if (runner.run(tour, &error)) {
             std::fprintf(stderr, "game: tour %s passed (%zu steps, %lu frames)\n", options.script.c_str(),
@@ -169,6 +177,11 @@ int run(const host::HostOptions& options, host::LogRecorder& log) {
         driver.setPaced(true);
         while (driver.runFrame()) {
         }
+    }
+    driver.setFrameStats(nullptr);
+    if (options.stats) {
+        for (const std::string& line : stats.takeReport()) std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
     }
     return status;
 }

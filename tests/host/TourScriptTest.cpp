@@ -32,7 +32,11 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         "move 1 1 1 2 3 4 5 6\n"
         "up 2\n"
         "wait-node 3 BottomNext\n"
-        "action tailor-finish-step\n";
+        "action tailor-finish-step\n"
+        "repeat 3\n"
+        "stats\n"
+        "memory\n"
+        "end\n";
     std::vector<TourCommand> commands;
     std::string error;
     ASSERT_TRUE(TourScript::parse(source, &commands, &error)) << error;
@@ -63,6 +67,10 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         {Kind::FINGER_UP, 20, {2}, ""},
         {Kind::WAIT_NODE, 21, {3}, "BottomNext"},
         {Kind::ACTION, 22, {}, "tailor-finish-step"},
+        {Kind::REPEAT, 23, {3}, ""},
+        {Kind::STATS, 24, {}, ""},
+        {Kind::MEMORY, 25, {}, ""},
+        {Kind::END_REPEAT, 26, {}, ""},
     };
     ASSERT_EQ(commands.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -91,6 +99,9 @@ TEST(TourScriptTest, AMalformedLineIsRejectedWithItsNumber) {
         "down 1.5 1 2",   "move 1 1",        "move 1 1 2",
         "move 1 -1 2 3",  "move 1 1 2 3 4",  "up",
         "up 1 2",         "wait-node 1",     "wait-node -1 A",
+        "stats now",      "memory 1",        "repeat",
+        "repeat 0",       "repeat 1.5",      "repeat 2 3",
+        "end 1",
     };
     for (const char* line : bad) {
         SCOPED_TRACE(line);
@@ -102,6 +113,17 @@ TEST(TourScriptTest, AMalformedLineIsRejectedWithItsNumber) {
         EXPECT_EQ(error.rfind("line 5: ", 0), 0u) << error;
         EXPECT_EQ(commands.size(), 1u) << "nothing is handed out on failure";
     }
+}
+
+TEST(TourScriptTest, EveryRepeatNeedsItsEndAndEveryEndItsRepeat) {
+    std::vector<TourCommand> commands;
+    std::string error;
+    EXPECT_TRUE(TourScript::parse("repeat 2\nrepeat 3\nwait 1\nend\nend\n", &commands, &error)) << error;
+    EXPECT_EQ(commands.size(), 5u);
+    EXPECT_FALSE(TourScript::parse("wait 1\nrepeat 2\nrepeat 2\nend\n", &commands, &error));
+    EXPECT_EQ(error, "line 2: a repeat without its end");
+    EXPECT_FALSE(TourScript::parse("repeat 2\nend\nend\n", &commands, &error));
+    EXPECT_EQ(error, "line 3: an end without its repeat");
 }
 
 TEST(TourScriptTest, UnknownCommandsAndMissingFilesSayWhat) {

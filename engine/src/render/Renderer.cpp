@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -80,6 +81,23 @@ void quadIndices(uint16_t* out, uint32_t firstVertex, uint32_t quads) {
         out[5] = static_cast<uint16_t>(v + 1);
     }
 }
+
+// Adds the time from its making to its end to `total`, when `on`.
+class DriverTimer {
+public:
+    DriverTimer(bool on, double& total) : total_(on ? &total : nullptr) {
+        if (total_) start_ = std::chrono::steady_clock::now();
+    }
+    ~DriverTimer() {
+        if (total_) *total_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    }
+    DriverTimer(const DriverTimer&) = delete;
+    DriverTimer& operator=(const DriverTimer&) = delete;
+
+private:
+    double* total_;
+    std::chrono::steady_clock::time_point start_;
+};
 
 bool overlap(const ClipBox& a, const ClipBox& b) {
     // Written so that a NaN counts as overlapping.
@@ -398,9 +416,16 @@ void Renderer::render() {
     lastVertices_ = vertices_;
     batches_ = 0;
     vertices_ = 0;
+    std::sort(frameTextures_.begin(), frameTextures_.end());
+    lastTextures_ = static_cast<std::size_t>(
+        std::unique(frameTextures_.begin(), frameTextures_.end()) - frameTextures_.begin());
+    frameTextures_.clear();
+    lastDriverSeconds_ = driverSeconds_;
+    driverSeconds_ = 0.0;
 }
 
 void Renderer::clear(const Color4F& color, float depth, int stencil) {
+    DriverTimer timer(timing_, driverSeconds_);
     glClearColor(color.r, color.g, color.b, color.a);
     glClearDepthf(depth);
     glClearStencil(stencil);
@@ -616,11 +641,26 @@ void Renderer::upload(const Queue& q) {
     ++uploadSerial_;
 }
 
+template <typename Batch>
+void Renderer::observeBatch(const Queue& q, const Batch& batch) {
+    DrawRecord record{batch.texture, &q.projections[batch.projection], nullptr, 0, nullptr, batch.indexCount};
+    if (batch.quadsOnly) {
+        record.vertices = q.uploadVertices + batch.firstVertex;
+        record.vertexCount = batch.vertexCount;
+    } else {
+        record.vertices = q.uploadVertices + batch.segmentBase;
+        record.vertexCount = batch.firstVertex - batch.segmentBase + batch.vertexCount;
+        record.indices = q.stageIndices.data() + batch.firstIndex;
+    }
+    observer_(record);
+}
+
 void Renderer::execute(Queue& q) {
     buildBatches(q);
     bool hasDraws = q.uploadVertexCount > 0;
     unsigned int mySerial = 0;
     if (hasDraws) {
+        DriverTimer timer(timing_, driverSeconds_);
         upload(q);
         mySerial = uploadSerial_;
     }
@@ -644,6 +684,8 @@ void Renderer::execute(Queue& q) {
             setUp = false;
             continue;
         }
+        if (observer_ && targets_.empty()) observeBatch(q, batch);
+        DriverTimer timer(timing_, driverSeconds_);
         if (!setUp) {
             // A custom command (or a flush inside one) may have changed any GL state, buffers included.
             if (uploadSerial_ != mySerial) {
@@ -700,6 +742,7 @@ void Renderer::execute(Queue& q) {
         if (batch.texture != lastTexture) {
             glBindTexture(GL_TEXTURE_2D, batch.texture);
             lastTexture = batch.texture;
+            frameTextures_.push_back(batch.texture);
         }
         if (!blendSet || batch.blend != lastBlend) {
             glBlendFunc(batch.blend.src, batch.blend.dst);

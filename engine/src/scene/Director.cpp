@@ -1,5 +1,7 @@
 #include "engine/scene/Director.h"
 
+#include <chrono>
+
 #include "engine/core/Assert.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Clock.h"
@@ -233,7 +235,15 @@ void Director::drawScene() {
         renderer_->popProjection();
     }
     renderer_->render();
+    if (!renderer_->isTimingEnabled()) {
+        lastDriverSeconds_ = 0.0;
+        view_->swapBuffers();
+        return;
+    }
+    auto start = std::chrono::steady_clock::now();
     view_->swapBuffers();
+    lastDriverSeconds_ = renderer_->getDriverSeconds() +
+                         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Director::stopAnimation() { animating_ = false; }

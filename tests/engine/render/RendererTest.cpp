@@ -7,6 +7,7 @@
 
 #include "GLTestEnvironment.h"
 #include "engine/core/Log.h"
+#include "engine/render/FrameBuffer.h"
 #include "engine/render/GL.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramCache.h"
@@ -524,4 +525,49 @@ TEST_F(RendererTest, DrawingMidFrameFromATouchHandlerIsAFlush) {
     renderer_->render();
     // The frame counts the flush as well as what render drew.
     EXPECT_EQ(renderer_->getDrawnBatches(), 2u);
+}
+
+TEST_F(RendererTest, AFrameCountsItsDistinctTexturesAndShowsItsScreenDrawsToTheObserver) {
+    // Two textures over one spot in turn: three draw calls of two textures. A draw into a render target
+    // counts too, but only the screen's draw calls are shown, with their own vertices and texture.
+    RefPtr<FrameBuffer> target = FrameBuffer::create(32, 32);
+    ASSERT_TRUE(target);
+    struct Seen {
+        unsigned int texture;
+        uint32_t vertices;
+        bool quadPattern;
+        float firstX;
+    };
+    std::vector<Seen> seen;
+    renderer_->setDrawObserver([&seen](const Renderer::DrawRecord& record) {
+        seen.push_back({record.texture, record.vertexCount, record.indices == nullptr, record.vertices[0].x});
+        EXPECT_EQ(record.indexCount, record.vertexCount / 4 * 6);
+    });
+    addQuad(makeQuad(0, 0, 20, 20), 0, white_.get());
+    addQuad(makeQuad(10, 10, 20, 20), 0, other_.get());
+    addQuad(makeQuad(5, 5, 20, 20), 0, white_.get());
+    addQuad(makeQuad(100, 100, 20, 20), 0, white_.get());  // joins the last draw call
+    renderer_->pushRenderTarget(target.get());
+    addQuad(makeQuad(0, 0, 8, 8), 0, other_.get());
+    renderer_->popRenderTarget();
+    renderer_->render();
+    EXPECT_EQ(renderer_->getDrawnBatches(), 4u);
+    EXPECT_EQ(renderer_->getDrawnTextures(), 2u);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].texture, white_->getName());
+    EXPECT_EQ(seen[0].vertices, 4u);
+    EXPECT_EQ(seen[1].texture, other_->getName());
+    EXPECT_FLOAT_EQ(seen[1].firstX, 10.0f);
+    EXPECT_EQ(seen[2].texture, white_->getName());
+    EXPECT_EQ(seen[2].vertices, 8u);
+    EXPECT_FLOAT_EQ(seen[2].firstX, 5.0f);
+    EXPECT_TRUE(seen[2].quadPattern);
+
+    // The next frame starts its counts afresh; without an observer nothing is shown.
+    renderer_->setDrawObserver({});
+    addQuad(makeQuad(0, 0, 20, 20), 0, other_.get());
+    renderer_->render();
+    EXPECT_EQ(renderer_->getDrawnBatches(), 1u);
+    EXPECT_EQ(renderer_->getDrawnTextures(), 1u);
+    EXPECT_EQ(seen.size(), 3u);
 }

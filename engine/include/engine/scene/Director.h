@@ -74,6 +74,9 @@ public:
     double getAnimationInterval() const { return animationInterval_; }
     float getDeltaTime() const { return deltaTime_; }
     unsigned int getTotalFrames() const { return totalFrames_; }
+    /// Seconds the last frame spent in the GL driver: the renderer's GL calls and the buffer swap. Measured
+    /// only while the renderer's timing is on (see Renderer::setTimingEnabled), else 0.
+    double getLastFrameDriverSeconds() const { return lastDriverSeconds_; }
     /// Ends the run: scenes are dropped at the next frame and `isEnded` turns true for the host.
     void end();
     bool isEnded() const { return ended_; }
@@ -119,6 +122,7 @@ private:
     double animationInterval_ = 1.0 / 60.0;
     double lastFrameTime_ = -1.0;
     float deltaTime_ = 0.0f;
+    double lastDriverSeconds_ = 0.0;
     unsigned int totalFrames_ = 0;
     bool animating_ = true;
     bool paused_ = false;
