@@ -98,7 +98,8 @@ bool TourRunner::frameOrEnded(std::string* problem) {
 bool TourRunner::step(const TourCommand& command, std::string* problem) {
     using Kind = TourCommand::Kind;
     bool needsForeground = command.kind == Kind::TAP || command.kind == Kind::DRAG ||
-                           command.kind == Kind::TAP_NODE || command.kind == Kind::BACK ||
+                           command.kind == Kind::TAP_NODE || command.kind == Kind::TAP_NODE_IF ||
+                           command.kind == Kind::BACK ||
                            command.kind == Kind::FINGER_DOWN || command.kind == Kind::FINGER_MOVE ||
                            command.kind == Kind::FINGER_UP;
     if (needsForeground && driver_.isInBackground()) {
@@ -116,6 +117,13 @@ bool TourRunner::step(const TourCommand& command, std::string* problem) {
             return drag(command, problem);
         case Kind::TAP_NODE:
             return tapNode(command.text, problem);
+        case Kind::TAP_NODE_IF:
+            // For what shows only now and then (a rate prompt): tapped when there, else one frame passes.
+            if (SceneQuery::findVisibleNode(SceneQuery::sceneOnStage(*engine::Director::getInstance()),
+                                            command.text) != nullptr) {
+                return tapNode(command.text, problem);
+            }
+            return frameOrEnded(problem);
         case Kind::BACK:
             driver_.pressBack();
             return frameOrEnded(problem);

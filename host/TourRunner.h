@@ -33,6 +33,9 @@ class LogRecorder;
 /// fails the tour when it ends, naming the first such line and the script line that armed it. Armed before
 /// any other step, it also covers what the app logged while launching.
 ///
+/// `tap-node-if NAME` taps the node as tap-node does when one of that name shows, and otherwise lets one
+/// frame pass: for what shows only on some visits, such as a rate prompt.
+///
 /// `repeat COUNT` ... `end` plays the steps between them COUNT times. `stats` prints the frame statistics
 /// gathered since the last `stats` (one line per scene, see FrameStats) to standard output. `memory` prints
 /// "memory round=R ..." with the figures of MemoryCensus, R counting the passes of the innermost repeat; a

@@ -23,6 +23,7 @@ const Syntax kSyntax[] = {
     {"tap", TourCommand::Kind::TAP, 2, false, "tap X Y"},
     {"drag", TourCommand::Kind::DRAG, 5, false, "drag X1 Y1 X2 Y2 SECONDS"},
     {"tap-node", TourCommand::Kind::TAP_NODE, 0, true, "tap-node NAME"},
+    {"tap-node-if", TourCommand::Kind::TAP_NODE_IF, 0, true, "tap-node-if NAME"},
     {"back", TourCommand::Kind::BACK, 0, false, "back"},
     {"pause", TourCommand::Kind::PAUSE, 0, false, "pause"},
     {"resume", TourCommand::Kind::RESUME, 0, false, "resume"},

@@ -12,6 +12,7 @@ struct TourCommand {
         TAP,
         DRAG,
         TAP_NODE,
+        TAP_NODE_IF,
         BACK,
         PAUSE,
         RESUME,
@@ -37,14 +38,15 @@ struct TourCommand {
     /// wait, wait-scene and wait-node: {seconds}; tap: {x, y}; drag: {x1, y1, x2, y2, seconds}; down: {finger,
     /// x, y}; move: {finger, seconds, x1, y1, x2, y2, ...}; up: {finger}; repeat: {count}.
     std::vector<float> numbers;
-    /// tap-node and wait-node: the node name; shot: the picture name; expect-scene, wait-scene: the class;
+    /// tap-node, tap-node-if and wait-node: the node name; shot: the picture name; expect-scene, wait-scene: the class;
     /// expect-log and forbid-log: the text; action: the action's name.
     std::string text;
 };
 
 /// Reads a tour: one command a line, blank lines and lines starting with '#' skipped.
 ///
-///   wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 SECONDS | tap-node NAME | back | pause | resume
+///   wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 SECONDS | tap-node NAME | tap-node-if NAME | back | pause
+///   resume
 ///   shot NAME | expect-scene CLASSNAME | wait-scene SECONDS CLASSNAME | wait-node SECONDS NAME
 ///   expect-log TEXT | forbid-log TEXT (TEXT: the rest of the line)
 ///   down FINGER X Y | move FINGER SECONDS X Y [X Y ...] | up FINGER   (FINGER: 1 to 9, held between them)

@@ -278,6 +278,15 @@ TEST_F(TourRunnerTest, WaitSceneEndsWhenTheSceneIsOnStage) {
         "test.tour:1: wait-scene: no TargetLayer within 0.25 s, the running scene is Scene holding Layer");
 }
 
+TEST_F(TourRunnerTest, TapNodeIfTapsANodeThatShowsAndOtherwiseLetsAFramePass) {
+    const unsigned int before = engine::Director::getInstance()->getTotalFrames();
+    std::string error;
+    ASSERT_TRUE(play("tap-node-if nowhere\ntap-node-if box\n", &error)) << error;
+    EXPECT_EQ(engine::Director::getInstance()->getTotalFrames() - before, 1u + 1 + 2);
+    ASSERT_EQ(layer_->began.size(), 1u);
+    EXPECT_EQ(layer_->began[0], engine::Vec2(350, 520));
+}
+
 TEST_F(TourRunnerTest, RepeatsPlayTheirStepsAgainAndNest) {
     const unsigned int before = engine::Director::getInstance()->getTotalFrames();
     std::string error;

@@ -36,7 +36,8 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         "repeat 3\n"
         "stats\n"
         "memory\n"
-        "end\n";
+        "end\n"
+        "tap-node-if btn_no\n";
     std::vector<TourCommand> commands;
     std::string error;
     ASSERT_TRUE(TourScript::parse(source, &commands, &error)) << error;
@@ -71,6 +72,7 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         {Kind::STATS, 24, {}, ""},
         {Kind::MEMORY, 25, {}, ""},
         {Kind::END_REPEAT, 26, {}, ""},
+        {Kind::TAP_NODE_IF, 27, {}, "btn_no"},
     };
     ASSERT_EQ(commands.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -101,7 +103,7 @@ TEST(TourScriptTest, AMalformedLineIsRejectedWithItsNumber) {
         "up 1 2",         "wait-node 1",     "wait-node -1 A",
         "stats now",      "memory 1",        "repeat",
         "repeat 0",       "repeat 1.5",      "repeat 2 3",
-        "end 1",
+        "end 1",          "tap-node-if",     "tap-node-if a b",
     };
     for (const char* line : bad) {
         SCOPED_TRACE(line);
