@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DemoApp.h"
+#include "EngineShutdown.h"
 #include "FrameDriver.h"
 #include "FrameStats.h"
 #include "HostOptions.h"
@@ -22,14 +23,9 @@
 #include "engine/app/Application.h"
 #include "engine/app/GLViewFactory.h"
 #include "engine/app/SdlGLView.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/core/RefPtr.h"
-#include "engine/draw/Label.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/GLProgramCache.h"
 #include "engine/render/HeadlessGLView.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -83,27 +79,9 @@ void registerViewFactory(const host::HostOptions& options) {
     }
 }
 
-// Releases what lives in the GL context while it is still current, then the view itself.
-void shutDown() {
-    engine::Director* director = engine::Director::getInstance();
-    director->reset();
-    engine::AudioEngine::getInstance()->end();
-    engine::RefPtr<engine::GLView> view = director->getOpenGLView();
-    if (view && view->isOpenGLReady()) {
-        view->makeCurrent();
-        engine::Label::purgeCachedFonts();
-        engine::SpriteFrameCache::destroyInstance();
-        engine::TextureCache::destroyInstance();
-        engine::GLProgramCache::destroyInstance();
-    }
-    director->setOpenGLView(nullptr);
-    if (view) view->end();
-    engine::GLViewFactory::setCreator({});
-}
-
 /// Shuts the engine down when the run leaves, whichever way.
 struct ShutDownOnExit {
-    ~ShutDownOnExit() { shutDown(); }
+    ~ShutDownOnExit() { host::shutDownEngine(); }
 };
 
 int fail(const std::string& message) {
