@@ -8,6 +8,7 @@
 
 #include "JvmLauncher.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "platform/RenderThread.h"
 
 namespace host {
@@ -57,7 +58,8 @@ bool JavaServices::start(const std::string& programFolder, const std::string& re
     JvmLauncher::Config config;
     config.classPath = {jar};
     // -Xrs leaves SIGINT and SIGTERM to the host, which ends the run cleanly on them.
-    config.options = {"-Xrs", "-Dgame.resource.root=" + resourceRoot};
+    config.options = {"-Xrs", "-Dgame.resource.root=" + resourceRoot,
+                      "-Dgame.writable.path=" + engine::FileUtils::getInstance()->getWritablePath()};
     if (!library.empty()) config.options.push_back("-Dgame.library.path=" + library);
     JNIEnv* env = nullptr;
     if (JvmLauncher::start(config, &env) == nullptr || env == nullptr) return false;

@@ -167,6 +167,8 @@ bool TourRunner::step(const TourCommand& command, std::string* problem) {
         case Kind::REPEAT:
         case Kind::END_REPEAT:
             return true; // played by `run`
+        case Kind::WAIT_LOG:
+            return waitLog(command, problem);
     }
     *problem = "unknown command";
     return false;
@@ -369,6 +371,20 @@ bool TourRunner::waitNode(const TourCommand& command, std::string* problem) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%g", command.numbers[0]);
     *problem = "no visible node named \"" + command.text + "\" within " + seconds + " s";
+    return false;
+}
+
+bool TourRunner::waitLog(const TourCommand& command, std::string* problem) {
+    const long frames = std::lround(command.numbers[0] / driver_.frameInterval());
+    const std::size_t from = log_.lineCount();
+    for (long i = 0;; ++i) {
+        if (log_.countFrom(from, command.text, nullptr) > 0) return true;
+        if (i == frames) break;
+        if (!frameOrEnded(problem)) return false;
+    }
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", command.numbers[0]);
+    *problem = "no line containing \"" + command.text + "\" was logged within " + seconds + " s";
     return false;
 }
 

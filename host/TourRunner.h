@@ -27,7 +27,9 @@ class LogRecorder;
 /// `down`, `move` and `up` hold fingers 1 to 9 across steps (a finger held down, moved through points over a
 /// time, one move a frame, and lifted where it last was), so a tour can drag in stages or hold two fingers;
 /// they are their own touches, apart from those of tap and drag. Going to the background cancels them, and
-/// fingers still down when the tour ends are lifted. `wait-node` runs frames until a node of that name shows.
+/// fingers still down when the tour ends are lifted. `wait-node` runs frames until a node of that name shows;
+/// `wait-log` until a line logged from that step on contains its text (an outcome that arrives in real time,
+/// such as a desktop ad's).
 ///
 /// `forbid-log TEXT` arms a check instead of testing at once: every log line from then on that contains TEXT
 /// fails the tour when it ends, naming the first such line and the script line that armed it. Armed before
@@ -64,6 +66,7 @@ private:
     bool waitNode(const TourCommand& command, std::string* problem);
     bool printStats(std::string* problem);
     bool memory(const TourCommand& command, std::string* problem);
+    bool waitLog(const TourCommand& command, std::string* problem);
     bool fingerDown(const TourCommand& command, std::string* problem);
     bool fingerMove(const TourCommand& command, std::string* problem);
     bool fingerUp(const TourCommand& command, std::string* problem);

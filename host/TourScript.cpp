@@ -37,6 +37,7 @@ const Syntax kSyntax[] = {
     {"up", TourCommand::Kind::FINGER_UP, 1, false, "up FINGER"},
     {"wait-node", TourCommand::Kind::WAIT_NODE, 1, true, "wait-node SECONDS NAME"},
     {"action", TourCommand::Kind::ACTION, 0, true, "action NAME"},
+    {"wait-log", TourCommand::Kind::WAIT_LOG, 1, true, "wait-log SECONDS TEXT"},
     {"stats", TourCommand::Kind::STATS, 0, false, "stats"},
     {"memory", TourCommand::Kind::MEMORY, 0, false, "memory"},
     {"repeat", TourCommand::Kind::REPEAT, 1, false, "repeat COUNT"},
@@ -93,6 +94,23 @@ bool parseLine(const std::string& text, TourCommand* command, std::string* error
             return false;
         }
         command->text = rest;
+        return true;
+    }
+    if (syntax->kind == TourCommand::Kind::WAIT_LOG) {
+        // The seconds, then the text to the end of the line, blanks and all.
+        const std::size_t split = rest.find_first_of(kSpace);
+        float seconds = 0.0f;
+        const std::size_t textStart = split == std::string::npos ? std::string::npos : rest.find_first_not_of(kSpace, split);
+        if (textStart == std::string::npos || !parseNumber(rest.substr(0, split), &seconds)) {
+            *error = std::string("expected: ") + syntax->usage;
+            return false;
+        }
+        if (seconds < 0.0f) {
+            *error = "a time cannot be negative (" + std::string(syntax->usage) + ")";
+            return false;
+        }
+        command->numbers.push_back(seconds);
+        command->text = rest.substr(textStart);
         return true;
     }
 

@@ -26,6 +26,7 @@ struct TourCommand {
         FINGER_UP,
         WAIT_NODE,
         ACTION,
+        WAIT_LOG,
         STATS,
         MEMORY,
         REPEAT,
@@ -35,11 +36,11 @@ struct TourCommand {
     Kind kind = Kind::WAIT;
     /// The line of the script it came from, counted from 1.
     int line = 0;
-    /// wait, wait-scene and wait-node: {seconds}; tap: {x, y}; drag: {x1, y1, x2, y2, seconds}; down: {finger,
+    /// wait, wait-scene, wait-node and wait-log: {seconds}; tap: {x, y}; drag: {x1, y1, x2, y2, seconds}; down: {finger,
     /// x, y}; move: {finger, seconds, x1, y1, x2, y2, ...}; up: {finger}; repeat: {count}.
     std::vector<float> numbers;
-    /// tap-node, tap-node-if and wait-node: the node name; shot: the picture name; expect-scene, wait-scene: the class;
-    /// expect-log and forbid-log: the text; action: the action's name.
+    /// tap-node, tap-node-if and wait-node: the node name; shot: the picture name; expect-scene, wait-scene: the
+    /// class; expect-log, forbid-log and wait-log: the text; action: the action's name.
     std::string text;
 };
 
@@ -48,7 +49,7 @@ struct TourCommand {
 ///   wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 SECONDS | tap-node NAME | tap-node-if NAME | back | pause
 ///   resume
 ///   shot NAME | expect-scene CLASSNAME | wait-scene SECONDS CLASSNAME | wait-node SECONDS NAME
-///   expect-log TEXT | forbid-log TEXT (TEXT: the rest of the line)
+///   expect-log TEXT | forbid-log TEXT | wait-log SECONDS TEXT (TEXT: the rest of the line)
 ///   down FINGER X Y | move FINGER SECONDS X Y [X Y ...] | up FINGER   (FINGER: 1 to 9, held between them)
 ///   action NAME | stats | memory | repeat COUNT ... end   (repeats nest; each repeat needs its end)
 class TourScript {

@@ -167,6 +167,7 @@ TEST_F(TourRunnerTest, AFailingStepStopsTheTourAndNamesItsLine) {
         {"down 3 15 15\nmove 4 0.1 16 16\n", "test.tour:2: move: finger 4 is not down"},
         {"down 3 15 15\ndown 3 16 16\n", "test.tour:2: down: finger 3 is already down"},
         {"wait-node 0.1 nobody\n", "test.tour:1: wait-node: no visible node named \"nobody\" within 0.1 s"},
+        {"wait-log 0.1 never said\n", "test.tour:1: wait-log: no line containing \"never said\" was logged within 0.1 s"},
         {"down 1 7 7\npause\ndown 2 8 8\n", "test.tour:3: down: the app is in the background (resume it first)"},
     };
     for (const Case& c : cases) {
@@ -218,6 +219,18 @@ TEST_F(TourRunnerTest, WaitNodeRunsFramesUntilTheNodeShows) {
     const unsigned int frames = engine::Director::getInstance()->getTotalFrames() - before;
     EXPECT_GE(frames, 30u);
     EXPECT_LE(frames, 33u) << "it stops waiting as soon as the node shows";
+}
+
+// Only lines logged from the step on count: an earlier line with the text does not end the wait.
+TEST_F(TourRunnerTest, WaitLogRunsFramesUntilTheTextIsLogged) {
+    ENGINE_LOG_INFO("target", "news arrives");
+    layer_->scheduleOnce([](float) { ENGINE_LOG_INFO("target", "news arrives again"); }, 0.5f, "say");
+    const unsigned int before = engine::Director::getInstance()->getTotalFrames();
+    std::string error;
+    ASSERT_TRUE(play("wait-log 2 news arrives\n", &error)) << error;
+    const unsigned int frames = engine::Director::getInstance()->getTotalFrames() - before;
+    EXPECT_GE(frames, 30u);
+    EXPECT_LE(frames, 33u) << "it stops waiting as soon as the line comes";
 }
 
 // An armed text fails the tour only when it ends (every later step still runs), naming the script line that

@@ -33,6 +33,7 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         "up 2\n"
         "wait-node 3 BottomNext\n"
         "action tailor-finish-step\n"
+        "wait-log 2.5  reward outcome 1: unlocked \n"
         "repeat 3\n"
         "stats\n"
         "memory\n"
@@ -68,11 +69,12 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         {Kind::FINGER_UP, 20, {2}, ""},
         {Kind::WAIT_NODE, 21, {3}, "BottomNext"},
         {Kind::ACTION, 22, {}, "tailor-finish-step"},
-        {Kind::REPEAT, 23, {3}, ""},
-        {Kind::STATS, 24, {}, ""},
-        {Kind::MEMORY, 25, {}, ""},
-        {Kind::END_REPEAT, 26, {}, ""},
-        {Kind::TAP_NODE_IF, 27, {}, "btn_no"},
+        {Kind::WAIT_LOG, 23, {2.5f}, "reward outcome 1: unlocked"},
+        {Kind::REPEAT, 24, {3}, ""},
+        {Kind::STATS, 25, {}, ""},
+        {Kind::MEMORY, 26, {}, ""},
+        {Kind::END_REPEAT, 27, {}, ""},
+        {Kind::TAP_NODE_IF, 28, {}, "btn_no"},
     };
     ASSERT_EQ(commands.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -101,6 +103,8 @@ TEST(TourScriptTest, AMalformedLineIsRejectedWithItsNumber) {
         "down 1.5 1 2",   "move 1 1",        "move 1 1 2",
         "move 1 -1 2 3",  "move 1 1 2 3 4",  "up",
         "up 1 2",         "wait-node 1",     "wait-node -1 A",
+        "wait-log",       "wait-log 2",      "wait-log soon x",
+        "wait-log -1 x",
         "stats now",      "memory 1",        "repeat",
         "repeat 0",       "repeat 1.5",      "repeat 2 3",
         "end 1",          "tap-node-if",     "tap-node-if a b",

@@ -1,6 +1,7 @@
 #include "ArmatureFileReader.h"
 
 #include <algorithm>
+#include <climits>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -10,6 +11,11 @@ namespace engine {
 namespace {
 
 using Json = nlohmann::json;
+
+bool fitsInt(const Json& value) {
+    if (value.is_number_unsigned()) return value.get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX);
+    return value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX;
+}
 
 // Field access that remembers the first fault and answers defaults afterwards, so one bad file gives one
 // message.
@@ -34,8 +40,9 @@ public:
     int integer(const Json& object, const char* key, int fallback, const std::string& where) {
         auto it = object.find(key);
         if (it == object.end()) return fallback;
-        if (!it->is_number_integer()) {
-            fail(where + "." + key + " is not a whole number");
+        // A wider number would come back as another one.
+        if (!it->is_number_integer() || !fitsInt(*it)) {
+            fail(where + "." + key + " is not a whole number of an int's range");
             return fallback;
         }
         return it->get<int>();
@@ -208,7 +215,7 @@ void readMovements(Fields& f, const Json& root, const std::vector<BoneData>& bon
         if (loop != json.end()) {
             if (loop->is_boolean()) {
                 movement.playTimes = loop->get<bool>() ? 0 : 1;
-            } else if (loop->is_number_integer() && loop->get<int>() >= 1) {
+            } else if (loop->is_number_integer() && fitsInt(*loop) && loop->get<int>() >= 1) {
                 movement.playTimes = loop->get<int>();
             } else {
                 f.fail(where + ".loop is neither true, false nor a count of at least 1");

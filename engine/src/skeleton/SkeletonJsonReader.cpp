@@ -18,6 +18,8 @@ namespace {
 
 using Json = nlohmann::json;
 
+constexpr std::size_t kMostMeshVertices = 65536;
+
 // Field access that keeps the first fault and gives defaults after it, so a bad file makes one message.
 class Fields {
 public:
@@ -260,7 +262,9 @@ private:
         if (mesh->regionUVs.empty() || mesh->regionUVs.size() % 2 != 0)
             f_.fail(where + ".uvs is not a list of u, v pairs");
         const std::size_t count = mesh->regionUVs.size() / 2;
-        for (float t : f_.numbers(json, "triangles", where)) {
+        // Triangles index vertices in 16 bits.
+        if (count > kMostMeshVertices) f_.fail(where + ".uvs holds more than 65536 vertices");
+        for (float t : f_.failed() ? std::vector<float>() : f_.numbers(json, "triangles", where)) {
             if (t < 0.0f || t >= static_cast<float>(count) || t != std::floor(t)) {
                 f_.fail(where + ".triangles names a vertex that does not exist");
                 break;

@@ -92,10 +92,14 @@ TEST_F(SceneEnterControllerTest, TheGuideSceneChangesNothing) {
     EXPECT_EQ(GameData::getInstance()->getRateUsTime(), 3);
 }
 
-TEST_F(SceneEnterControllerTest, AnActivitysBackButtonLeadsToTheMapUncounted) {
-    start(BagScene::scene());
+TEST_F(SceneEnterControllerTest, AnActivitysWayBackToTheMapIsUncounted) {
+    assets_.write("ui/popup.csb", R"({ "format": "layout", "version": 1,
+      "root": { "type": "Node", "name": "root", "size": [640, 960], "children": [
+        { "type": "Button", "name": "btn_yes", "size": [120, 80], "position": [200, 400] } ] } })");
     GameData::getInstance()->setRateUsTime(1);
-    tapNode(findVisible("btn_back"));
+    start(BagScene::scene());
+    pressBack();
+    tapNode(findVisible("btn_yes"));
     ASSERT_TRUE(runUntil([this] { return runningIs<LoadingScene>(); }, 1.5f));
     ASSERT_TRUE(runUntil([this] { return runningIs<MapScene>(); }, 8.0f));
     EXPECT_EQ(GameData::getInstance()->getRateUsTime(), 1) << "going back to the map is not counted";

@@ -16,7 +16,13 @@ void addMiscArt(Manifest& manifest, const ArtContext& context);       // loading
 void addTables(Manifest& manifest, const ArtContext& context);        // Reward.csv
 void addWidgetArt(Manifest& manifest, const ArtContext& context);     // lock badges, item borders, sparkle
 void addTailorArt(Manifest& manifest, const ArtContext& context);     // the sewing room and its steps
+void addTailorSewArt(Manifest& manifest, const ArtContext& context);  // ironing, cutting and sewing
 void addBrushArt(Manifest& manifest, const ArtContext& context);     // painting brushes
+void addDesignTableArt(Manifest& manifest, const ArtContext& context);  // the design tables' room and trays
+void addBagArt(Manifest& manifest, const ArtContext& context);       // the six bag shapes
+void addBagItemArt(Manifest& manifest, const ArtContext& context);   // paints, pendants, decorations
+void addCardArt(Manifest& manifest, const ArtContext& context);      // cards, formats, stickers, pens
+void addTailorDecorateArt(Manifest& manifest, const ArtContext& context);  // decorations, finish panel
 
 /// The characters standing as their pages assemble them, to look at while editing (not in the pack).
 void addCharacterPreviews(Manifest& manifest, const ArtContext& context);

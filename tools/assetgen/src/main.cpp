@@ -73,7 +73,13 @@ int main(int argc, char** argv) {
     assetgen::addTables(manifest, context);
     assetgen::addWidgetArt(manifest, context);
     assetgen::addTailorArt(manifest, context);
+    assetgen::addTailorSewArt(manifest, context);
     assetgen::addBrushArt(manifest, context);
+    assetgen::addDesignTableArt(manifest, context);
+    assetgen::addBagArt(manifest, context);
+    assetgen::addBagItemArt(manifest, context);
+    assetgen::addCardArt(manifest, context);
+    assetgen::addTailorDecorateArt(manifest, context);
 
     if (list) {
         for (const auto& entry : manifest.entries()) std::printf("%s\n", entry.path.c_str());
