@@ -28,6 +28,7 @@
 #include "EngineShutdown.h"
 #include "FrameDriver.h"
 #include "FrameStats.h"
+#include "JavaServices.h"
 #include "GameApp.h"
 #include "LogRecorder.h"
 #include "SingleBatchLimit.h"
@@ -37,6 +38,7 @@
 #include "engine/app/GLViewFactory.h"
 #include "engine/core/Mat4.h"
 #include "engine/core/RefPtr.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/HeadlessGLView.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
@@ -262,6 +264,10 @@ int main(int argc, char** argv) {
 
     host::LogRecorder log;
     host::FrameDriver driver(host::FrameDriver::Mode::HEADLESS);
+    std::error_code code;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", code);
+    host::JavaServices::start(code ? std::string(".") : self.parent_path().string(),
+                              engine::FileUtils::getInstance()->getResourceRoot());
     engine::GLViewFactory::setCreator([](const std::string& title) -> engine::GLView* {
         return engine::HeadlessGLView::create(title, kWidth, kHeight);
     });
