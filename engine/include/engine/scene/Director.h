@@ -25,7 +25,8 @@ class TextureCache;
 /// A frame (`mainLoop` with the real time since the last frame, or `step` with a fixed time): run the
 /// functions posted for the render thread, switch to the next scene if one was asked for (so a replace takes
 /// effect at the start of the frame after the call), advance the scheduler (actions first, then updates and
-/// timers), draw the running scene when a GL view is set, and drain the autorelease pool. While the animation
+/// timers), draw the running scene when a GL view is set, and drain the autorelease pool; in a frame where a
+/// scene left (replaced or popped), the texture cache then drops the textures nobody holds any more. While the animation
 /// is stopped no frame runs at all.
 class Director : public Ref {
 public:
@@ -42,7 +43,8 @@ public:
     // ---- scenes ----
     /// Starts the first scene; afterwards the same as replaceScene.
     void runWithScene(Scene* scene);
-    /// Replaces the running scene at the start of the next frame; the old one is cleaned up.
+    /// Replaces the running scene at the start of the next frame; the old one is cleaned up, and at the end of
+    /// that frame the texture cache drops the textures nobody holds any more (the old scene's own pictures).
     void replaceScene(Scene* scene);
     /// Puts `scene` above the running one at the start of the next frame; the running one is kept.
     void pushScene(Scene* scene);
@@ -128,6 +130,7 @@ private:
     bool paused_ = false;
     bool ended_ = false;
     bool purgePending_ = false;
+    bool sceneLeft_ = false;  // a replaced scene left this frame: unused textures go at its end
 };
 
 } // namespace engine
