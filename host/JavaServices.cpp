@@ -41,7 +41,8 @@ bool sanitizerAllowsJvm() {
 
 } // namespace
 
-bool JavaServices::start(const std::string& programFolder, const std::string& resourceRoot) {
+bool JavaServices::start(const std::string& programFolder, const std::string& resourceRoot,
+                         const std::string& storageFolder) {
     const std::string jar = programFolder + "/" + kServicesJar;
     if (!std::filesystem::exists(jar)) {
         ENGINE_LOG_WARN(kTag, "no %s beside the program: running without the Java services", kServicesJar);
@@ -61,6 +62,7 @@ bool JavaServices::start(const std::string& programFolder, const std::string& re
     config.options = {"-Xrs", "-Dgame.resource.root=" + resourceRoot,
                       "-Dgame.writable.path=" + engine::FileUtils::getInstance()->getWritablePath()};
     if (!library.empty()) config.options.push_back("-Dgame.library.path=" + library);
+    if (!storageFolder.empty()) config.options.push_back("-Dgame.storage.path=" + storageFolder);
     JNIEnv* env = nullptr;
     if (JvmLauncher::start(config, &env) == nullptr || env == nullptr) return false;
     // Reports from the services' threads are queued for this thread's frames.

@@ -10,6 +10,10 @@
 #include "engine/core/Vec2.h"
 #include "engine/scene/TouchInput.h"
 
+namespace engine {
+class Image;
+} // namespace engine
+
 namespace host {
 
 class FrameDriver;
@@ -30,6 +34,9 @@ class LogRecorder;
 /// fingers still down when the tour ends are lifted. `wait-node` runs frames until a node of that name shows;
 /// `wait-log` until a line logged from that step on contains its text (an outcome that arrives in real time,
 /// such as a desktop ad's).
+///
+/// `expect-photo ALBUM NAME` looks in the album folder under the storage folder for the newest ".jpg", which
+/// must be a JPEG that decodes; a copy goes to the picture folder as NAME.png, to be looked at.
 ///
 /// `forbid-log TEXT` arms a check instead of testing at once: every log line from then on that contains TEXT
 /// fails the tour when it ends, naming the first such line and the script line that armed it. Armed before
@@ -54,6 +61,8 @@ public:
     bool run(const std::vector<TourCommand>& commands, std::string* error);
     /// Where `stats` reads the frames from: the statistics the frame driver fills. Not owned.
     void setFrameStats(FrameStats* stats) { stats_ = stats; }
+    /// The photo root the desktop services save albums under (the host's --storage), for expect-photo.
+    void setStorageFolder(std::string folder) { storage_ = std::move(folder); }
 
 private:
     bool step(const TourCommand& command, std::string* problem);
@@ -61,6 +70,8 @@ private:
     bool drag(const TourCommand& command, std::string* problem);
     bool tapNode(const std::string& name, std::string* problem);
     bool shot(const std::string& name, std::string* problem);
+    bool expectPhoto(const std::string& album, const std::string& name, std::string* problem);
+    bool writePicture(engine::Image& image, const std::string& name, std::string* problem);
     bool expectScene(const std::string& className, std::string* problem);
     bool waitScene(const TourCommand& command, std::string* problem);
     bool waitNode(const TourCommand& command, std::string* problem);
@@ -85,6 +96,7 @@ private:
     const LogRecorder& log_;
     std::string outDir_;
     std::string scriptName_;
+    std::string storage_;
     std::vector<Forbidden> forbidden_;
     bool stepped_ = false; // a step other than forbid-log has run
     std::unique_ptr<engine::TouchInput> fingers_;

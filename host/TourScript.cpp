@@ -42,6 +42,7 @@ const Syntax kSyntax[] = {
     {"memory", TourCommand::Kind::MEMORY, 0, false, "memory"},
     {"repeat", TourCommand::Kind::REPEAT, 1, false, "repeat COUNT"},
     {"end", TourCommand::Kind::END_REPEAT, 0, false, "end"},
+    {"expect-photo", TourCommand::Kind::EXPECT_PHOTO, 0, true, "expect-photo ALBUM NAME"},
 };
 
 constexpr int kMaxFinger = 9;
@@ -117,7 +118,9 @@ bool parseLine(const std::string& text, TourCommand* command, std::string* error
     std::vector<std::string> tokens;
     std::istringstream stream(rest);
     for (std::string token; stream >> token;) tokens.push_back(token);
-    const std::size_t wanted = static_cast<std::size_t>(syntax->numbers) + (syntax->wantsText ? 1 : 0);
+    // expect-photo names an album and a picture; every other command at most one name.
+    const std::size_t names = syntax->kind == TourCommand::Kind::EXPECT_PHOTO ? 2 : syntax->wantsText ? 1 : 0;
+    const std::size_t wanted = static_cast<std::size_t>(syntax->numbers) + names;
     const bool fits = syntax->points ? tokens.size() >= wanted + 2 && (tokens.size() - wanted) % 2 == 0
                                      : tokens.size() == wanted;
     if (!fits) {
@@ -133,7 +136,16 @@ bool parseLine(const std::string& text, TourCommand* command, std::string* error
         }
         command->numbers.push_back(value);
     }
-    if (syntax->wantsText) command->text = tokens.back();
+    if (names == 2) {
+        command->text = tokens[tokens.size() - 2];
+        command->picture = tokens.back();
+        if (!isPlainName(command->text) || !isPlainName(command->picture)) {
+            *error = "an album and a picture are plain names (letters, digits, '-', '_', '.')";
+            return false;
+        }
+    } else if (syntax->wantsText) {
+        command->text = tokens.back();
+    }
 
     using Kind = TourCommand::Kind;
     const Kind kind = syntax->kind;

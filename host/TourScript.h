@@ -30,7 +30,8 @@ struct TourCommand {
         STATS,
         MEMORY,
         REPEAT,
-        END_REPEAT
+        END_REPEAT,
+        EXPECT_PHOTO
     };
 
     Kind kind = Kind::WAIT;
@@ -40,8 +41,10 @@ struct TourCommand {
     /// x, y}; move: {finger, seconds, x1, y1, x2, y2, ...}; up: {finger}; repeat: {count}.
     std::vector<float> numbers;
     /// tap-node, tap-node-if and wait-node: the node name; shot: the picture name; expect-scene, wait-scene: the
-    /// class; expect-log, forbid-log and wait-log: the text; action: the action's name.
+    /// class; expect-log, forbid-log and wait-log: the text; action: the action's name; expect-photo: the album.
     std::string text;
+    /// expect-photo: the name of the picture the photo is copied to.
+    std::string picture;
 };
 
 /// Reads a tour: one command a line, blank lines and lines starting with '#' skipped.
@@ -52,6 +55,7 @@ struct TourCommand {
 ///   expect-log TEXT | forbid-log TEXT | wait-log SECONDS TEXT (TEXT: the rest of the line)
 ///   down FINGER X Y | move FINGER SECONDS X Y [X Y ...] | up FINGER   (FINGER: 1 to 9, held between them)
 ///   action NAME | stats | memory | repeat COUNT ... end   (repeats nest; each repeat needs its end)
+///   expect-photo ALBUM NAME   (the newest photo of the album under --storage, copied to NAME.png)
 class TourScript {
 public:
     /// Parses the whole script; on the first malformed line returns false with `error` as

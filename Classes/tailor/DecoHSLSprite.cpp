@@ -1,7 +1,6 @@
 #include "tailor/DecoHSLSprite.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "engine/core/Log.h"
@@ -12,18 +11,13 @@
 #include "engine/scene/EventListener.h"
 #include "engine/scene/Touch.h"
 #include "tailor/GLProgramUnifos.h"
+#include "widgets/StickerGesture.h"
 #include "widgets/periphery/detail/TouchSupport.h"
 
 namespace {
 
 constexpr int kLogDebug = 3;
 constexpr const char* kTag = "DecoHSLSprite";
-constexpr float kDegreesPerRadian = 57.29578f;
-// Below this start distance (points) two fingers give no scale to go by.
-constexpr float kMinPinchDistance = 1.0f;
-
-float angleOf(const engine::Vec2& v) { return std::atan2(v.y, v.x); }
-
 void logStep(const char* step, const char* detail) { engine::androidLog(kLogDebug, kTag, "%s : %s", step, detail); }
 
 } // namespace
@@ -126,11 +120,7 @@ bool DecoHSLSprite::touchBegan(engine::Touch* touch, engine::Event* event) {
     if (claimed && touches_.size() == 1) {
         achorMagic(touches_[0]->getLocation());
     } else if (claimed && touches_.size() == 2) {
-        const engine::Vec2 first = touches_[0]->getLocation(), second = touches_[1]->getLocation();
-        startDistance_ = first.distance(second);
-        startScale_ = getScale();
-        startRotation_ = getRotation();
-        startAngle_ = angleOf(second - first);
+        pinch_.start(touches_[0]->getLocation(), touches_[1]->getLocation(), this);
     }
     std::snprintf(detail, sizeof detail, "return valeue %d", claimed ? 1 : 0);
     logStep("touchBegan", detail);
@@ -145,13 +135,10 @@ void DecoHSLSprite::touchMoved(engine::Touch* touch, engine::Event*) {
     if (touches_.size() != 2) return;
     const engine::Vec2 first = touches_[0]->getLocation(), second = touches_[1]->getLocation();
     // Fingers that started together give no ratio to scale by: the scale stays, the turn still follows.
-    if (startDistance_ >= kMinPinchDistance) {
-        setScale(std::clamp(startScale_ * first.distance(second) / startDistance_, minScale_, maxScale_));
-    }
-    const float angle = angleOf(second - first);
-    setRotation(startRotation_ - angle * kDegreesPerRadian + startAngle_ * kDegreesPerRadian);
+    pinch_.apply(first, second, this, minScale_, maxScale_);
+    const float degrees = sticker::TwoFingers::angleOf(first, second) * sticker::TwoFingers::kDegreesPerRadian;
     char detail[128];
-    std::snprintf(detail, sizeof detail, "%f,%f,%f", startRotation_, angle * kDegreesPerRadian, startAngle_);
+    std::snprintf(detail, sizeof detail, "%f,%f,%f", pinch_.startRotation(), degrees, pinch_.startAngle());
     logStep("touchMoved", detail);
 }
 
@@ -169,38 +156,19 @@ void DecoHSLSprite::touchcancel(engine::Touch* touch, engine::Event*) {
 }
 
 void DecoHSLSprite::achorMagic(const engine::Vec2& worldPoint) {
-    const engine::Size size = getContentSize();
-    if (size.width <= 0.0f || size.height <= 0.0f) return;
-    const engine::Vec2 local = convertToNodeSpace(worldPoint);
-    setAnchorPoint(engine::Vec2(local.x / size.width, local.y / size.height));
-    setPosition(getParent() ? getParent()->convertToNodeSpace(worldPoint) : worldPoint);
+    if (getContentSize().width <= 0.0f || getContentSize().height <= 0.0f) return;
+    sticker::anchorUnder(this, worldPoint);
     char detail[96];
     std::snprintf(detail, sizeof detail, "%f,%f", worldPoint.x, worldPoint.y);
     logStep("achorMagic", detail);
 }
 
 engine::Rect DecoHSLSprite::getViewRect() const {
-    float scaleX = 1.0f, scaleY = 1.0f;
-    for (const engine::Node* node = this; node; node = node->getParent()) {
-        scaleX *= node->getScaleX();
-        scaleY *= node->getScaleY();
-    }
-    engine::Vec2 origin = convertToWorldSpace(engine::Vec2(0, 0));
-    float width = getContentSize().width * scaleX;
-    float height = getContentSize().height * scaleY;
-    if (width < 0.0f) {
-        origin.x += width;
-        width = -width;
-    }
-    if (height < 0.0f) {
-        origin.y += height;
-        height = -height;
-    }
     const engine::Rect box = getBoundingBox();
     char detail[160];
     std::snprintf(detail, sizeof detail, "%f,%f,%f,%f", box.origin.x, box.origin.y, box.size.width, box.size.height);
     logStep("getViewRect", detail);
-    return engine::Rect(origin.x, origin.y, width, height);
+    return sticker::scaledWorldRect(this, getContentSize());
 }
 
 void DecoHSLSprite::onEnter() { HSLSprite::onEnter(); }

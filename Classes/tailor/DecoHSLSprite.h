@@ -7,6 +7,7 @@
 #include "engine/core/Rect.h"
 #include "engine/core/RefPtr.h"
 #include "tailor/HSLSprite.h"
+#include "widgets/StickerGesture.h"
 
 namespace engine {
 class Event;
@@ -88,10 +89,7 @@ private:
     float maxScale_ = 1.2f;
     engine::RefPtr<engine::EventListenerTouchOneByOne> listener_;
     std::vector<engine::RefPtr<engine::Touch>> touches_;
-    float startDistance_ = 0.0f;
-    float startScale_ = 1.0f;
-    float startAngle_ = 0.0f;
-    float startRotation_ = 0.0f;
+    sticker::TwoFingers pinch_;
     engine::RefPtr<engine::Sprite> ghost_;
     std::string fileName_;
     engine::Rect activeRect_;

@@ -99,11 +99,12 @@ protected:
     }
 
     bool play(const std::string& source, std::string* error, const host::LogRecorder* log = nullptr,
-              host::FrameStats* stats = nullptr) {
+              host::FrameStats* stats = nullptr, const std::string& storage = std::string()) {
         std::vector<host::TourCommand> commands;
         if (!host::TourScript::parse(source, &commands, error)) return false;
         host::TourRunner runner(driver_, log != nullptr ? *log : log_, outDir_.string(), "test.tour");
         runner.setFrameStats(stats);
+        runner.setStorageFolder(storage);
         return runner.run(commands, error);
     }
 
@@ -355,4 +356,31 @@ TEST_F(TourRunnerTest, StatsPrintsTheFramesOfEachSceneSinceTheLastStats) {
 
     EXPECT_FALSE(play("stats\n", &error));
     EXPECT_EQ(error, "test.tour:1: stats: frame statistics are off");
+}
+
+TEST_F(TourRunnerTest, ExpectPhotoCopiesTheAlbumsNewestJpegAndRefusesAnythingElse) {
+    const std::filesystem::path storage = outDir_ / "storage";
+    const std::filesystem::path album = storage / "Plumhallow";
+    std::filesystem::create_directories(album);
+    std::string error;
+    EXPECT_FALSE(play("expect-photo Plumhallow photo\n", &error));
+    EXPECT_NE(error.find("--storage"), std::string::npos) << error;
+    EXPECT_FALSE(play("expect-photo Plumhallow photo\n", &error, nullptr, nullptr, storage.string()));
+    EXPECT_NE(error.find("no photo"), std::string::npos) << error;
+
+    // A PNG under a .jpg name is no JPEG.
+    std::vector<unsigned char> pixels(8 * 6 * 4, 200);
+    engine::RefPtr<engine::Image> picture = engine::adoptRef(new engine::Image());
+    ASSERT_TRUE(picture->initWithRawData(pixels.data(), pixels.size(), 8, 6));
+    ASSERT_TRUE(picture->saveToFile((album / "a.png").string(), true));
+    std::filesystem::rename(album / "a.png", album / "2024-01-01 10:00:00.jpg");
+    EXPECT_FALSE(play("expect-photo Plumhallow photo\n", &error, nullptr, nullptr, storage.string()));
+    EXPECT_NE(error.find("is not a JPEG"), std::string::npos) << error;
+
+    ASSERT_TRUE(picture->saveToFile((album / "2024-01-01 10:00:01.jpg").string(), true));
+    ASSERT_TRUE(play("expect-photo Plumhallow photo\n", &error, nullptr, nullptr, storage.string())) << error;
+    engine::RefPtr<engine::Image> copy = engine::adoptRef(new engine::Image());
+    ASSERT_TRUE(copy->initWithImageFile((outDir_ / "photo.png").string()));
+    EXPECT_EQ(copy->getWidth(), 8);
+    EXPECT_EQ(copy->getHeight(), 6);
 }

@@ -38,7 +38,8 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         "stats\n"
         "memory\n"
         "end\n"
-        "tap-node-if btn_no\n";
+        "tap-node-if btn_no\n"
+        "expect-photo Plumhallow road-photo\n";
     std::vector<TourCommand> commands;
     std::string error;
     ASSERT_TRUE(TourScript::parse(source, &commands, &error)) << error;
@@ -75,6 +76,7 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         {Kind::MEMORY, 26, {}, ""},
         {Kind::END_REPEAT, 27, {}, ""},
         {Kind::TAP_NODE_IF, 28, {}, "btn_no"},
+        {Kind::EXPECT_PHOTO, 29, {}, "Plumhallow"},
     };
     ASSERT_EQ(commands.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -84,6 +86,7 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         EXPECT_EQ(commands[i].numbers, expected[i].numbers);
         EXPECT_EQ(commands[i].text, expected[i].text);
     }
+    EXPECT_EQ(commands.back().picture, "road-photo");
 }
 
 TEST(TourScriptTest, AMalformedLineIsRejectedWithItsNumber) {
@@ -108,6 +111,8 @@ TEST(TourScriptTest, AMalformedLineIsRejectedWithItsNumber) {
         "stats now",      "memory 1",        "repeat",
         "repeat 0",       "repeat 1.5",      "repeat 2 3",
         "end 1",          "tap-node-if",     "tap-node-if a b",
+        "expect-photo",   "expect-photo A",  "expect-photo A b c",
+        "expect-photo ../A b", "expect-photo A b/c",
     };
     for (const char* line : bad) {
         SCOPED_TRACE(line);

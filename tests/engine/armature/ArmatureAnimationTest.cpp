@@ -237,6 +237,20 @@ TEST_F(ArmatureAnimationTest, AHugeRateFromTheFilePlaysAFewLapsAStep) {
     EXPECT_LE(frame, 10);
 }
 
+// Exporters write null for a field they leave unset; the reader takes it as absent, as the skeleton reader does.
+TEST_F(ArmatureAnimationTest, NullFieldsReadAsAbsent) {
+    std::string file = write("nulls.ExportJson",
+                             R"({"format": null, "bones": [{"name": "a", "parent": null, "x": null},
+                                 {"name": "b", "parent": "a", "displays": [{"type": null, "name": "red"}]}],
+                                 "movements": [{"name": "m", "loop": null,
+                                                "bones": {"a": [{"frame": 0, "easing": null}]}}]})");
+    LogCapture log;
+    ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo(file)) << log.lines().size();
+    RefPtr<Armature> arm(Armature::create("nulls"));
+    ASSERT_TRUE(arm);
+    EXPECT_EQ(arm->getBone("b")->getParentBone(), arm->getBone("a"));
+}
+
 TEST_F(ArmatureAnimationTest, BrokenFilesLogOneLineNamingTheFile) {
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"not JSON", "{ bones: "},

@@ -260,15 +260,6 @@ Canvas drawHighDetail(int kind, int number) {
 
 // ---- panels and buttons ----
 
-Canvas drawPedestal() {
-    Canvas c(140, 140);
-    c.fillCircle(70, 74, 62, withAlpha(kBlack, 0.18f));
-    c.fillCircle(70, 70, 62, rgb(0xf8bbd0));
-    c.fillCircle(70, 70, 54, Paint::radial({60, 56}, 70, rgb(0xfffdf7), rgb(0xffe3ec)));
-    stitches(c, shapes::circle(70, 70, 58), 2.5f, 7, 5, kWhite);
-    return c;
-}
-
 Canvas drawTable() {
     Canvas c(220, 600);
     kit::panel(c, 0, 0, 220, 600, 34, rgb(0xab47bc));
@@ -392,7 +383,7 @@ void addTailorDecorateArt(Manifest& m, const ArtContext& ctx) {
                          [kind, n] { return drawHighDetail(kind, n); });
         }
     }
-    m.addPicture("content/dress/dizuo.png", drawPedestal);
+    // The icon pedestal (content/dress/dizuo.png) is the dress-up room's.
     m.addPicture("ui/studio_ui/tailor/decorate/table.png", drawTable);
     m.addPicture("ui/studio_ui/tailor/decorate/btn_restoe.png", drawRestore);
     m.addPicture("ui/studio_ui/tailor/decorate/type_bg.png", drawTypeBoard);

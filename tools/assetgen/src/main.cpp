@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
         assetgen::addCharacterPreviews(manifest, context);
         assetgen::addMapPreview(manifest, context);
         assetgen::addTailorPreviews(manifest, context);
+        assetgen::addDressPreviews(manifest, context);
         return manifest.writeAll(outDir) == 0 ? 0 : 1;
     }
     assetgen::addLaunchArt(manifest, context);
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
     assetgen::addBagItemArt(manifest, context);
     assetgen::addCardArt(manifest, context);
     assetgen::addTailorDecorateArt(manifest, context);
+    assetgen::addDressArt(manifest, context);
+    assetgen::addPhotoArt(manifest, context);
 
     if (list) {
         for (const auto& entry : manifest.entries()) std::printf("%s\n", entry.path.c_str());
