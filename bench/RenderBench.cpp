@@ -15,9 +15,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "SingleBatchLimit.h"
 #include "engine/core/RefPtr.h"
 #include "engine/draw/Sprite.h"
 #include "engine/render/GLProgramCache.h"
@@ -41,10 +43,7 @@ constexpr int kWarmupFrames = 10;
 
 // ---- the scenes, described once and drawn by each contender ----
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba; // premultiplied, top row first
-};
+using bench::Picture;
 
 struct SpriteSpec {
     int texture = 0;
@@ -273,39 +272,6 @@ private:
 
 // ---- the limit: one draw call ----
 
-const char* const kLimitVertex =
-    "attribute vec2 a_position;\n"
-    "attribute vec2 a_texCoord;\n"
-    "varying vec2 v_texCoord;\n"
-    "void main() {\n"
-    "  v_texCoord = a_texCoord;\n"
-    "  gl_Position = vec4(a_position.x / 320.0 - 1.0, 1.0 - a_position.y / 480.0, 0.0, 1.0);\n"
-    "}\n";
-
-const char* const kLimitFragment =
-    "precision mediump float;\n"
-    "varying vec2 v_texCoord;\n"
-    "uniform sampler2D u_texture;\n"
-    "void main() { gl_FragColor = texture2D(u_texture, v_texCoord); }\n";
-
-GLuint compile(GLenum type, const char* source) {
-    GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {0};
-        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
-        std::fprintf(stderr, "render_bench: shader: %s\n", log);
-    }
-    return shader;
-}
-
-struct LimitVertex {
-    float x, y, u, v;
-};
-
 // The pictures side by side in one texture, so every sprite goes in one draw call with the plain program.
 struct PackedAtlas {
     Picture picture;
@@ -332,65 +298,24 @@ PackedAtlas pack(const std::vector<Picture>& pictures) {
     return atlas;
 }
 
-// The limit: what a renderer that knew the whole frame in advance would issue. The textures are packed
-// into one at load time and every sprite goes in one draw call; the vertices are still rebuilt and
-// uploaded every frame, as they must be for sprites that move.
+// The limit (see SingleBatchLimit) on a context of its own.
 class Limit : public Contender {
 public:
     Limit(const SceneSpec& spec, engine::HeadlessGLView* view)
         : order_(drawOrder(spec)), atlas_(pack(spec.textures)), view_(view) {
         view_->makeCurrent();
-        program_ = glCreateProgram();
-        vs_ = compile(GL_VERTEX_SHADER, kLimitVertex);
-        fs_ = compile(GL_FRAGMENT_SHADER, kLimitFragment);
-        glAttachShader(program_, vs_);
-        glAttachShader(program_, fs_);
-        glBindAttribLocation(program_, 0, "a_position");
-        glBindAttribLocation(program_, 1, "a_texCoord");
-        glLinkProgram(program_);
-        glUseProgram(program_);
-        glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
-
-        glGenTextures(1, &texture_);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, texture_);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        const Picture& p = atlas_.picture;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, p.width, p.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     p.rgba.data());
-
+        batch_ = std::make_unique<bench::SingleBatchLimit>(kWidth, kHeight, atlas_.picture);
+        std::vector<uint16_t> indices;
         for (std::size_t i = 0; i < order_.size(); ++i) {
-            GLushort b = static_cast<GLushort>(i * 4);
-            for (GLushort k : {0, 1, 2, 3, 2, 1}) indices_.push_back(static_cast<GLushort>(b + k));
+            auto b = static_cast<uint16_t>(i * 4);
+            for (uint16_t k : {0, 1, 2, 3, 2, 1}) indices.push_back(static_cast<uint16_t>(b + k));
         }
-        glGenBuffers(2, buffers_);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * 2), indices_.data(),
-                     GL_STATIC_DRAW);
-        glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
-        glEnableVertexAttribArray(0);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(LimitVertex), reinterpret_cast<void*>(0));
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(LimitVertex), reinterpret_cast<void*>(8));
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_SCISSOR_TEST);
-        glDisable(GL_STENCIL_TEST);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glViewport(0, 0, kWidth, kHeight);
-        glClearColor(0, 0, 0, 1);
+        batch_->setIndices(indices);
         vertices_.resize(order_.size() * 4);
     }
     ~Limit() override {
         view_->makeCurrent();
-        glDeleteBuffers(2, buffers_);
-        glDeleteTextures(1, &texture_);
-        glDeleteShader(vs_);
-        glDeleteShader(fs_);
-        glDeleteProgram(program_);
+        batch_.reset();
     }
     // The context is the limit's own: the state set up above stays.
     void activate() override { view_->makeCurrent(); }
@@ -423,20 +348,14 @@ private:
             vertices_[i * 4 + 2] = {x1, y0, u1, v0};
             vertices_[i * 4 + 3] = {x1, y1, u1, v1};
         }
-        glClear(GL_COLOR_BUFFER_BIT);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(LimitVertex)),
-                     vertices_.data(), GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
+        batch_->draw(vertices_);
     }
 
     std::vector<const SpriteSpec*> order_;
     PackedAtlas atlas_;
     engine::HeadlessGLView* view_;
-    GLuint program_ = 0, vs_ = 0, fs_ = 0;
-    GLuint texture_ = 0;
-    GLuint buffers_[2] = {0, 0};
-    std::vector<GLushort> indices_;
-    std::vector<LimitVertex> vertices_;
+    std::unique_ptr<bench::SingleBatchLimit> batch_;
+    std::vector<bench::LimitVertex> vertices_;
 };
 
 // Frames per second of one round.

@@ -1,13 +1,18 @@
 #include "FrameDriver.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <ctime>
 #include <thread>
 
+#include "FrameStats.h"
+#include "SceneQuery.h"
 #include "engine/app/Application.h"
 #include "engine/app/SdlGLView.h"
 #include "engine/render/GLView.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/EventDispatcher.h"
@@ -63,15 +68,38 @@ bool FrameDriver::runFrame() {
     if (director->isEnded()) return false;
 
     double interval = frameInterval();
-    if (mode_ == Mode::HEADLESS) {
-        clock_.advance(interval);
-        if (!background_) director->step(static_cast<float>(interval));
-    } else if (!background_) {
-        director->mainLoop();
-    }
+    if (mode_ == Mode::HEADLESS) clock_.advance(interval);
+    if (!background_) directorFrame(interval);
     ++frames_;
     if (paced_) pace();
     return !gStop.load() && !director->isEnded();
+}
+
+void FrameDriver::directorFrame(double interval) {
+    engine::Director* director = engine::Director::getInstance();
+    engine::Renderer* renderer = director->getRenderer();
+    const bool measured = stats_ != nullptr && renderer != nullptr;
+    if (measured) renderer->setTimingEnabled(true);
+    const auto start = std::chrono::steady_clock::now();
+    if (mode_ == Mode::HEADLESS) {
+        director->step(static_cast<float>(interval));
+    } else {
+        director->mainLoop();
+    }
+    if (measured) recordFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
+void FrameDriver::recordFrame(double seconds) {
+    engine::Director* director = engine::Director::getInstance();
+    engine::Renderer* renderer = director->getRenderer();
+    const engine::Scene* scene = SceneQuery::sceneOnStage(*director);
+    if (scene == nullptr || renderer == nullptr) return;
+    FrameStats::Sample sample;
+    sample.drawCalls = renderer->getDrawnBatches();
+    sample.textures = renderer->getDrawnTextures();
+    sample.engineMs = std::max(0.0, seconds - director->getLastFrameDriverSeconds()) * 1000.0;
+    sample.textureBytes = engine::Texture2D::getLiveBytes();
+    stats_->add(SceneQuery::stageName(*scene), sample);
 }
 
 bool FrameDriver::runFor(double seconds) {

@@ -11,6 +11,8 @@
 
 namespace host {
 
+class FrameStats;
+
 /// Plays the device host's part once the app has launched: runs the director's frames at its frame
 /// interval, hands it touches and the back key, and sends the app to the background and back.
 ///
@@ -38,6 +40,9 @@ public:
     /// The director's frame interval in seconds.
     double frameInterval() const;
     unsigned long framesRun() const { return frames_; }
+    /// Adds each drawn frame's figures to `stats` under the scene on stage (null stops it; not owned). The
+    /// renderer's timing is turned on for it, so the GL driver's time can be told apart.
+    void setFrameStats(FrameStats* stats) { stats_ = stats; }
 
     // Finger 0, in design points; each call dispatches at once.
     void touchBegan(const engine::Vec2& point);
@@ -61,6 +66,8 @@ public:
 
 private:
     void pace();
+    void directorFrame(double interval);
+    void recordFrame(double seconds);
 
     Mode mode_;
     bool paced_;
@@ -70,6 +77,7 @@ private:
     engine::TouchInput touches_;
     std::chrono::steady_clock::time_point nextFrame_;
     bool pacingStarted_ = false;
+    FrameStats* stats_ = nullptr;
 };
 
 } // namespace host

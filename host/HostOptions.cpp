@@ -91,6 +91,8 @@ bool HostOptions::parse(int argc, const char* const argv[], bool hasDisplay, Hos
             parsed.noJava = true;
         } else if (arg == "--demo") {
             parsed.demo = true;
+        } else if (arg == "--stats") {
+            parsed.stats = true;
         } else if (arg == "--help" || arg == "-h") {
             parsed.help = true;
         } else {
@@ -110,25 +112,31 @@ bool HostOptions::parse(int argc, const char* const argv[], bool hasDisplay, Hos
 
 const char* HostOptions::usage() {
     return "usage: game [--headless | --window] [--frames N | --seconds S | --script FILE] [--size WxH]\n"
-           "            [--out DIR] [--assets DIR] [--storage DIR] [--no-java] [--demo]\n"
+           "            [--out DIR] [--assets DIR] [--storage DIR] [--no-java] [--demo] [--stats]\n"
            "  --headless       no window: an offscreen 640x960 frame (or --size), time stepped per frame\n"
            "  --window         an SDL window (the default when DISPLAY or WAYLAND_DISPLAY is set)\n"
            "  --size WxH       a phone's screen in pixels: headless the frame; in a window its shape,\n"
            "                   scaled down to fit the desktop (default 640x960)\n"
            "  --frames N       run N frames, then quit\n"
            "  --seconds S      run S seconds of app time, then quit\n"
-           "  --script FILE    play a tour: wait, tap, drag, tap-node, back, pause, resume, shot,\n"
-           "                   expect-scene, wait-scene, wait-node, expect-log, forbid-log, wait-log\n"
+           "  --script FILE    play a tour: wait, tap, drag, tap-node, tap-node-if, back, pause, resume,\n"
+           "                   shot, expect-scene, wait-scene, wait-node, expect-log, forbid-log, wait-log\n"
            "                   (until a line with the text is logged), action (a shortcut a screen\n"
            "                   offers, such as tailor-finish-step), expect-photo (the newest album\n"
-           "                   photo decodes; a copy goes to --out), and held\n"
-           "                   fingers: down, move, up (design points, y up);\n"
+           "                   photo decodes; a copy goes to --out), held\n"
+           "                   fingers: down, move, up (design points, y up), stats (the frame\n"
+           "                   statistics so far), memory (textures, programs, nodes, canvases held;\n"
+           "                   fails when a repeated pass holds more than the second), repeat N .. end;\n"
            "                   exits 1 when a step fails or a forbidden text was logged\n"
            "  --out DIR        where shot pictures go (made when missing; default: the working folder)\n"
            "  --assets DIR     resource root instead of the assets folder beside the program\n"
            "  --storage DIR    the photo root the desktop services save albums under (default ~/Pictures)\n"
            "  --no-java        do not start the Java VM with the desktop services\n"
-           "  --demo           run the built-in demo even when the game library provides the app\n";
+           "  --demo           run the built-in demo even when the game library provides the app\n"
+           "  --stats          at the end, one line per scene on stage: stats scene=NAME frames=N\n"
+           "                   draw_calls=D textures=T frame_ms_p50=X frame_ms_p99=Y texture_mb=M\n"
+           "                   (median draw calls and textures per frame, the engine's own CPU time\n"
+           "                   per frame without the GL driver's, the most texture memory held)\n";
 }
 
 } // namespace host

@@ -23,6 +23,8 @@ struct HostOptions {
     bool noJava = false;
     /// Runs the built-in demo even when the game library has an entry point.
     bool demo = false;
+    /// Prints frame statistics per scene when the run ends (see FrameStats).
+    bool stats = false;
     bool help = false;
 
     /// Parses `argv`; without --headless or --window the mode follows `hasDisplay`. False with `error`

@@ -38,6 +38,16 @@ std::string SceneQuery::className(const engine::Node& node) {
     return cut == std::string::npos ? name : name.substr(cut + 2);
 }
 
+std::string SceneQuery::stageName(const engine::Scene& scene) {
+    std::string name = className(scene);
+    if (name != "Scene" || scene.getChildren().empty()) return name;
+    for (const engine::Node* child : scene.getChildren()) {
+        std::string childName = className(*child);
+        if (childName.size() >= 5 && childName.compare(childName.size() - 5, 5, "Scene") == 0) return childName;
+    }
+    return className(*scene.getChildren().front());
+}
+
 engine::Scene* SceneQuery::sceneOnStage(const engine::Director& director) {
     engine::Scene* running = director.getRunningScene();
     const auto* transition = dynamic_cast<const engine::TransitionScene*>(running);

@@ -22,6 +22,9 @@ public:
     static engine::Vec2 worldCentre(const engine::Node* node);
     /// The dynamic type name of `node` without its namespace ("DemoLayer", "TransitionFade").
     static std::string className(const engine::Node& node);
+    /// The name a scene goes by in reports: its class, or for a plain engine scene the class of the layer it
+    /// holds (the first child whose class ends in "Scene", else the first child).
+    static std::string stageName(const engine::Scene& scene);
     /// The scene a tour sees as running: the director's running scene, except that a transition which has
     /// finished (its incoming scene takes the stage at the next frame) already counts as that scene.
     static engine::Scene* sceneOnStage(const engine::Director& director);

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "FrameDriver.h"
+#include "FrameStats.h"
 #include "LogRecorder.h"
 #include "SceneQuery.h"
 #include "engine/app/TourActions.h"
@@ -31,8 +32,35 @@ bool TourRunner::run(const std::vector<TourCommand>& commands, std::string* erro
         *error = scriptName_ + ": before the first step: " + problem;
         return false;
     }
+    memoryByLine_.clear();
+    round_ = 1;
+    struct Loop {
+        std::size_t body; // the first step inside
+        long left;        // passes still to play after this one
+        int round;        // the enclosing loop's pass, restored at its end
+    };
+    std::vector<Loop> loops;
     std::string failed;
-    for (const TourCommand& command : commands) {
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const TourCommand& command = commands[i];
+        if (command.kind == TourCommand::Kind::REPEAT) {
+            loops.push_back({i + 1, std::lround(command.numbers[0]) - 1, round_});
+            round_ = 1;
+            continue;
+        }
+        if (command.kind == TourCommand::Kind::END_REPEAT) {
+            // The script parser pairs every end with its repeat.
+            Loop& loop = loops.back();
+            if (loop.left > 0) {
+                --loop.left;
+                ++round_;
+                i = loop.body - 1;
+            } else {
+                round_ = loop.round;
+                loops.pop_back();
+            }
+            continue;
+        }
         if (!step(command, &problem)) {
             failed = scriptName_ + ":" + std::to_string(command.line) + ": " +
                      TourScript::name(command.kind) + ": " + problem;
@@ -70,7 +98,8 @@ bool TourRunner::frameOrEnded(std::string* problem) {
 bool TourRunner::step(const TourCommand& command, std::string* problem) {
     using Kind = TourCommand::Kind;
     bool needsForeground = command.kind == Kind::TAP || command.kind == Kind::DRAG ||
-                           command.kind == Kind::TAP_NODE || command.kind == Kind::BACK ||
+                           command.kind == Kind::TAP_NODE || command.kind == Kind::TAP_NODE_IF ||
+                           command.kind == Kind::BACK ||
                            command.kind == Kind::FINGER_DOWN || command.kind == Kind::FINGER_MOVE ||
                            command.kind == Kind::FINGER_UP;
     if (needsForeground && driver_.isInBackground()) {
@@ -88,6 +117,13 @@ bool TourRunner::step(const TourCommand& command, std::string* problem) {
             return drag(command, problem);
         case Kind::TAP_NODE:
             return tapNode(command.text, problem);
+        case Kind::TAP_NODE_IF:
+            // For what shows only now and then (a rate prompt): tapped when there, else one frame passes.
+            if (SceneQuery::findVisibleNode(SceneQuery::sceneOnStage(*engine::Director::getInstance()),
+                                            command.text) != nullptr) {
+                return tapNode(command.text, problem);
+            }
+            return frameOrEnded(problem);
         case Kind::BACK:
             driver_.pressBack();
             return frameOrEnded(problem);
@@ -124,12 +160,42 @@ bool TourRunner::step(const TourCommand& command, std::string* problem) {
             return waitNode(command, problem);
         case Kind::ACTION:
             return engine::TourActions::run(command.text, problem) && frameOrEnded(problem);
+        case Kind::STATS:
+            return printStats(problem);
+        case Kind::MEMORY:
+            return memory(command, problem);
+        case Kind::REPEAT:
+        case Kind::END_REPEAT:
+            return true; // played by `run`
         case Kind::WAIT_LOG:
             return waitLog(command, problem);
         case Kind::EXPECT_PHOTO:
             return expectPhoto(command.text, command.picture, problem);
     }
     *problem = "unknown command";
+    return false;
+}
+
+bool TourRunner::printStats(std::string* problem) {
+    if (stats_ == nullptr) {
+        *problem = "frame statistics are off";
+        return false;
+    }
+    for (const std::string& line : stats_->takeReport()) std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    return true;
+}
+
+bool TourRunner::memory(const TourCommand& command, std::string* problem) {
+    const MemoryCensus now = MemoryCensus::take();
+    std::printf("memory round=%d %s\n", round_, now.describe().c_str());
+    std::fflush(stdout);
+    std::vector<MemoryCensus>& seen = memoryByLine_[command.line];
+    seen.push_back(now);
+    if (seen.size() < 3) return true;
+    const std::string grown = now.growthFrom(seen[1]);
+    if (grown.empty()) return true;
+    *problem = "pass " + std::to_string(seen.size()) + " holds more than pass 2: " + grown;
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "MemoryCensus.h"
 #include "TourScript.h"
 #include "engine/core/Vec2.h"
 #include "engine/scene/TouchInput.h"
@@ -16,6 +17,7 @@ class Image;
 namespace host {
 
 class FrameDriver;
+class FrameStats;
 class LogRecorder;
 
 /// Plays a parsed tour on a running app through the frame driver.
@@ -39,6 +41,15 @@ class LogRecorder;
 /// `forbid-log TEXT` arms a check instead of testing at once: every log line from then on that contains TEXT
 /// fails the tour when it ends, naming the first such line and the script line that armed it. Armed before
 /// any other step, it also covers what the app logged while launching.
+///
+/// `tap-node-if NAME` taps the node as tap-node does when one of that name shows, and otherwise lets one
+/// frame pass: for what shows only on some visits, such as a rate prompt.
+///
+/// `repeat COUNT` ... `end` plays the steps between them COUNT times. `stats` prints the frame statistics
+/// gathered since the last `stats` (one line per scene, see FrameStats) to standard output. `memory` prints
+/// "memory round=R ..." with the figures of MemoryCensus, R counting the passes of the innermost repeat; a
+/// long play must not keep what each pass loads, so from the third pass on a `memory` step fails when a
+/// figure is higher than at its second pass (the first pass warms caches up).
 class TourRunner {
 public:
     /// Pictures go to `outDir` (made when the first one is written); `scriptName` labels the messages.
@@ -48,6 +59,8 @@ public:
     /// first failure with `error` as "SCRIPT:LINE: COMMAND: what went wrong"; then, and at the end, adds
     /// one such line for each armed forbid-log whose text was logged.
     bool run(const std::vector<TourCommand>& commands, std::string* error);
+    /// Where `stats` reads the frames from: the statistics the frame driver fills. Not owned.
+    void setFrameStats(FrameStats* stats) { stats_ = stats; }
     /// The photo root the desktop services save albums under (the host's --storage), for expect-photo.
     void setStorageFolder(std::string folder) { storage_ = std::move(folder); }
 
@@ -62,6 +75,8 @@ private:
     bool expectScene(const std::string& className, std::string* problem);
     bool waitScene(const TourCommand& command, std::string* problem);
     bool waitNode(const TourCommand& command, std::string* problem);
+    bool printStats(std::string* problem);
+    bool memory(const TourCommand& command, std::string* problem);
     bool waitLog(const TourCommand& command, std::string* problem);
     bool fingerDown(const TourCommand& command, std::string* problem);
     bool fingerMove(const TourCommand& command, std::string* problem);
@@ -86,6 +101,9 @@ private:
     bool stepped_ = false; // a step other than forbid-log has run
     std::unique_ptr<engine::TouchInput> fingers_;
     std::map<int, engine::Vec2> fingerAt_; // fingers held down, at their last points
+    FrameStats* stats_ = nullptr;
+    int round_ = 1; // the pass of the innermost repeat
+    std::map<int, std::vector<MemoryCensus>> memoryByLine_;
 };
 
 } // namespace host

@@ -23,6 +23,7 @@ const Syntax kSyntax[] = {
     {"tap", TourCommand::Kind::TAP, 2, false, "tap X Y"},
     {"drag", TourCommand::Kind::DRAG, 5, false, "drag X1 Y1 X2 Y2 SECONDS"},
     {"tap-node", TourCommand::Kind::TAP_NODE, 0, true, "tap-node NAME"},
+    {"tap-node-if", TourCommand::Kind::TAP_NODE_IF, 0, true, "tap-node-if NAME"},
     {"back", TourCommand::Kind::BACK, 0, false, "back"},
     {"pause", TourCommand::Kind::PAUSE, 0, false, "pause"},
     {"resume", TourCommand::Kind::RESUME, 0, false, "resume"},
@@ -37,6 +38,10 @@ const Syntax kSyntax[] = {
     {"wait-node", TourCommand::Kind::WAIT_NODE, 1, true, "wait-node SECONDS NAME"},
     {"action", TourCommand::Kind::ACTION, 0, true, "action NAME"},
     {"wait-log", TourCommand::Kind::WAIT_LOG, 1, true, "wait-log SECONDS TEXT"},
+    {"stats", TourCommand::Kind::STATS, 0, false, "stats"},
+    {"memory", TourCommand::Kind::MEMORY, 0, false, "memory"},
+    {"repeat", TourCommand::Kind::REPEAT, 1, false, "repeat COUNT"},
+    {"end", TourCommand::Kind::END_REPEAT, 0, false, "end"},
     {"expect-photo", TourCommand::Kind::EXPECT_PHOTO, 0, true, "expect-photo ALBUM NAME"},
 };
 
@@ -160,6 +165,13 @@ bool parseLine(const std::string& text, TourCommand* command, std::string* error
             return false;
         }
     }
+    if (kind == Kind::REPEAT) {
+        const float count = command->numbers[0];
+        if (count != std::floor(count) || count < 1.0f || count > 1000.0f) {
+            *error = "a repeat count is a whole number from 1 to 1000 (" + std::string(syntax->usage) + ")";
+            return false;
+        }
+    }
     if (syntax->kind == TourCommand::Kind::SHOT && !isPlainName(command->text)) {
         *error = "'" + command->text + "' is not a plain file name (letters, digits, '-', '_', '.')";
         return false;
@@ -171,6 +183,7 @@ bool parseLine(const std::string& text, TourCommand* command, std::string* error
 
 bool TourScript::parse(const std::string& source, std::vector<TourCommand>* commands, std::string* error) {
     std::vector<TourCommand> parsed;
+    std::vector<int> open; // the lines of the repeats not yet ended
     std::istringstream lines(source);
     int number = 0;
     for (std::string line; std::getline(lines, line);) {
@@ -184,7 +197,19 @@ bool TourScript::parse(const std::string& source, std::vector<TourCommand>* comm
             if (error != nullptr) *error = "line " + std::to_string(number) + ": " + problem;
             return false;
         }
+        if (command.kind == TourCommand::Kind::REPEAT) open.push_back(number);
+        if (command.kind == TourCommand::Kind::END_REPEAT) {
+            if (open.empty()) {
+                if (error != nullptr) *error = "line " + std::to_string(number) + ": an end without its repeat";
+                return false;
+            }
+            open.pop_back();
+        }
         parsed.push_back(std::move(command));
+    }
+    if (!open.empty()) {
+        if (error != nullptr) *error = "line " + std::to_string(open.back()) + ": a repeat without its end";
+        return false;
     }
     *commands = std::move(parsed);
     return true;

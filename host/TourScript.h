@@ -12,6 +12,7 @@ struct TourCommand {
         TAP,
         DRAG,
         TAP_NODE,
+        TAP_NODE_IF,
         BACK,
         PAUSE,
         RESUME,
@@ -26,6 +27,10 @@ struct TourCommand {
         WAIT_NODE,
         ACTION,
         WAIT_LOG,
+        STATS,
+        MEMORY,
+        REPEAT,
+        END_REPEAT,
         EXPECT_PHOTO
     };
 
@@ -33,10 +38,10 @@ struct TourCommand {
     /// The line of the script it came from, counted from 1.
     int line = 0;
     /// wait, wait-scene, wait-node and wait-log: {seconds}; tap: {x, y}; drag: {x1, y1, x2, y2, seconds}; down: {finger,
-    /// x, y}; move: {finger, seconds, x1, y1, x2, y2, ...}; up: {finger}.
+    /// x, y}; move: {finger, seconds, x1, y1, x2, y2, ...}; up: {finger}; repeat: {count}.
     std::vector<float> numbers;
-    /// tap-node and wait-node: the node name; shot: the picture name; expect-scene, wait-scene: the class;
-    /// expect-log, forbid-log and wait-log: the text; action: the action's name; expect-photo: the album.
+    /// tap-node, tap-node-if and wait-node: the node name; shot: the picture name; expect-scene, wait-scene: the
+    /// class; expect-log, forbid-log and wait-log: the text; action: the action's name; expect-photo: the album.
     std::string text;
     /// expect-photo: the name of the picture the photo is copied to.
     std::string picture;
@@ -44,10 +49,12 @@ struct TourCommand {
 
 /// Reads a tour: one command a line, blank lines and lines starting with '#' skipped.
 ///
-///   wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 SECONDS | tap-node NAME | back | pause | resume
+///   wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 SECONDS | tap-node NAME | tap-node-if NAME | back | pause
+///   resume
 ///   shot NAME | expect-scene CLASSNAME | wait-scene SECONDS CLASSNAME | wait-node SECONDS NAME
 ///   expect-log TEXT | forbid-log TEXT | wait-log SECONDS TEXT (TEXT: the rest of the line)
 ///   down FINGER X Y | move FINGER SECONDS X Y [X Y ...] | up FINGER   (FINGER: 1 to 9, held between them)
+///   action NAME | stats | memory | repeat COUNT ... end   (repeats nest; each repeat needs its end)
 ///   expect-photo ALBUM NAME   (the newest photo of the album under --storage, copied to NAME.png)
 class TourScript {
 public:

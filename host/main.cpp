@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "DemoApp.h"
+#include "EngineShutdown.h"
 #include "FrameDriver.h"
+#include "FrameStats.h"
 #include "HostOptions.h"
 #include "JavaServices.h"
 #include "LogRecorder.h"
@@ -21,14 +23,9 @@
 #include "engine/app/Application.h"
 #include "engine/app/GLViewFactory.h"
 #include "engine/app/SdlGLView.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/core/RefPtr.h"
-#include "engine/draw/Label.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/GLProgramCache.h"
 #include "engine/render/HeadlessGLView.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -82,27 +79,9 @@ void registerViewFactory(const host::HostOptions& options) {
     }
 }
 
-// Releases what lives in the GL context while it is still current, then the view itself.
-void shutDown() {
-    engine::Director* director = engine::Director::getInstance();
-    director->reset();
-    engine::AudioEngine::getInstance()->end();
-    engine::RefPtr<engine::GLView> view = director->getOpenGLView();
-    if (view && view->isOpenGLReady()) {
-        view->makeCurrent();
-        engine::Label::purgeCachedFonts();
-        engine::SpriteFrameCache::destroyInstance();
-        engine::TextureCache::destroyInstance();
-        engine::GLProgramCache::destroyInstance();
-    }
-    director->setOpenGLView(nullptr);
-    if (view) view->end();
-    engine::GLViewFactory::setCreator({});
-}
-
 /// Shuts the engine down when the run leaves, whichever way.
 struct ShutDownOnExit {
-    ~ShutDownOnExit() { shutDown(); }
+    ~ShutDownOnExit() { host::shutDownEngine(); }
 };
 
 int fail(const std::string& message) {
@@ -150,9 +129,16 @@ int run(const host::HostOptions& options, host::LogRecorder& log) {
     if (engine::Director::getInstance()->getOpenGLView() == nullptr)
         return fail("the application made no GL view");
 
+    // A tour that asks for statistics gathers them even without --stats.
+    bool gatherStats = options.stats;
+    for (const host::TourCommand& command : tour) gatherStats = gatherStats || command.kind == host::TourCommand::Kind::STATS;
+    host::FrameStats stats;
+    if (gatherStats) driver.setFrameStats(&stats);
+
     int status = 0;
     if (!options.script.empty()) {
         host::TourRunner runner(driver, log, options.outDir, options.script);
+        runner.setFrameStats(gatherStats ? &stats : nullptr);
         runner.setStorageFolder(options.storage);
         std::string error;
         if (runner.run(tour, &error)) {
@@ -171,6 +157,11 @@ int run(const host::HostOptions& options, host::LogRecorder& log) {
         driver.setPaced(true);
         while (driver.runFrame()) {
         }
+    }
+    driver.setFrameStats(nullptr);
+    if (options.stats) {
+        for (const std::string& line : stats.takeReport()) std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
     }
     return status;
 }

@@ -33,7 +33,7 @@ TEST(HostOptionsTest, ValuesAreRead) {
     HostOptions options;
     std::string error;
     ASSERT_TRUE(parse({"--headless", "--script", "t.tour", "--out", "shots", "--size", "320x480", "--assets",
-                       "pack", "--storage", "photos", "--no-java", "--demo"},
+                       "pack", "--storage", "photos", "--no-java", "--demo", "--stats"},
                       true, &options, &error))
         << error;
     EXPECT_EQ(options.script, "t.tour");
@@ -45,9 +45,11 @@ TEST(HostOptionsTest, ValuesAreRead) {
     EXPECT_EQ(options.storage, "photos");
     EXPECT_TRUE(options.noJava);
     EXPECT_TRUE(options.demo);
+    EXPECT_TRUE(options.stats);
 
     ASSERT_TRUE(parse({"--frames", "12"}, false, &options, &error));
     EXPECT_EQ(options.frames, 12);
+    EXPECT_FALSE(options.stats);
     EXPECT_EQ(options.width, 640) << "the default frame";
     EXPECT_EQ(options.height, 960);
     ASSERT_TRUE(parse({"--seconds", "2.5"}, false, &options, &error));

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "FrameDriver.h"
+#include "FrameStats.h"
 #include "LogRecorder.h"
 #include "TourRunner.h"
 #include "TourScript.h"
+#include "engine/app/TourActions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/RefPtr.h"
@@ -97,10 +99,11 @@ protected:
     }
 
     bool play(const std::string& source, std::string* error, const host::LogRecorder* log = nullptr,
-              const std::string& storage = std::string()) {
+              host::FrameStats* stats = nullptr, const std::string& storage = std::string()) {
         std::vector<host::TourCommand> commands;
         if (!host::TourScript::parse(source, &commands, error)) return false;
         host::TourRunner runner(driver_, log != nullptr ? *log : log_, outDir_.string(), "test.tour");
+        runner.setFrameStats(stats);
         runner.setStorageFolder(storage);
         return runner.run(commands, error);
     }
@@ -289,6 +292,72 @@ TEST_F(TourRunnerTest, WaitSceneEndsWhenTheSceneIsOnStage) {
         "test.tour:1: wait-scene: no TargetLayer within 0.25 s, the running scene is Scene holding Layer");
 }
 
+TEST_F(TourRunnerTest, TapNodeIfTapsANodeThatShowsAndOtherwiseLetsAFramePass) {
+    const unsigned int before = engine::Director::getInstance()->getTotalFrames();
+    std::string error;
+    ASSERT_TRUE(play("tap-node-if nowhere\ntap-node-if box\n", &error)) << error;
+    EXPECT_EQ(engine::Director::getInstance()->getTotalFrames() - before, 1u + 1 + 2);
+    ASSERT_EQ(layer_->began.size(), 1u);
+    EXPECT_EQ(layer_->began[0], engine::Vec2(350, 520));
+}
+
+TEST_F(TourRunnerTest, RepeatsPlayTheirStepsAgainAndNest) {
+    const unsigned int before = engine::Director::getInstance()->getTotalFrames();
+    std::string error;
+    ASSERT_TRUE(play("repeat 3\nwait 0.5\nrepeat 2\ntap 10 20\nend\nend\ntap 30 40\n", &error)) << error;
+    // One first frame, then three passes of 30 frames and two taps of two frames, and the last tap.
+    EXPECT_EQ(engine::Director::getInstance()->getTotalFrames() - before, 1u + 3 * (30 + 2 * 2) + 2);
+    ASSERT_EQ(layer_->began.size(), 7u);
+    EXPECT_EQ(layer_->began.back(), engine::Vec2(30, 40));
+}
+
+// A memory step from the third pass of its repeat on fails when the process holds more than at the second
+// pass; the first pass may fill caches.
+TEST_F(TourRunnerTest, MemoryFailsWhenARepeatedPassKeepsWhatItMade) {
+    std::string error;
+    testing::internal::CaptureStdout();
+    const bool flat = play("repeat 4\nwait 0.1\nmemory\nend\n", &error);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(flat) << error;
+    EXPECT_NE(printed.find("memory round=1 textures="), std::string::npos) << printed;
+    EXPECT_NE(printed.find("memory round=4 textures="), std::string::npos) << printed;
+    EXPECT_NE(printed.find(" nodes="), std::string::npos) << printed;
+
+    // Each pass keeps one more node in the scene.
+    engine::Layer* layer = layer_;
+    engine::TourActions::add("keep-a-node", this, [layer](std::string*) {
+        layer->addChild(engine::Node::create());
+        return true;
+    });
+    testing::internal::CaptureStdout();
+    const bool grew = play("repeat 4\naction keep-a-node\nmemory\nend\n", &error);
+    testing::internal::GetCapturedStdout();
+    engine::TourActions::removeAll(this);
+    EXPECT_FALSE(grew);
+    const long nodes = engine::Node::liveNodeCount();
+    EXPECT_EQ(error, "test.tour:3: memory: pass 3 holds more than pass 2: nodes " + std::to_string(nodes - 1) +
+                         " -> " + std::to_string(nodes));
+}
+
+TEST_F(TourRunnerTest, StatsPrintsTheFramesOfEachSceneSinceTheLastStats) {
+    host::FrameStats stats;
+    driver_.setFrameStats(&stats);
+    std::string error;
+    testing::internal::CaptureStdout();
+    const bool played = play("wait 0.5\nstats\nwait 0.25\nstats\n", &error, nullptr, &stats);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    driver_.setFrameStats(nullptr);
+    ASSERT_TRUE(played) << error;
+    // The scene holds only TargetLayer; the first report has the first frame and 30 more, the second 15.
+    EXPECT_NE(printed.find("stats scene=TargetLayer frames=31 draw_calls=0 textures=0 frame_ms_p50="),
+              std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("stats scene=TargetLayer frames=15 "), std::string::npos) << printed;
+
+    EXPECT_FALSE(play("stats\n", &error));
+    EXPECT_EQ(error, "test.tour:1: stats: frame statistics are off");
+}
+
 TEST_F(TourRunnerTest, ExpectPhotoCopiesTheAlbumsNewestJpegAndRefusesAnythingElse) {
     const std::filesystem::path storage = outDir_ / "storage";
     const std::filesystem::path album = storage / "Plumhallow";
@@ -296,7 +365,7 @@ TEST_F(TourRunnerTest, ExpectPhotoCopiesTheAlbumsNewestJpegAndRefusesAnythingEls
     std::string error;
     EXPECT_FALSE(play("expect-photo Plumhallow photo\n", &error));
     EXPECT_NE(error.find("--storage"), std::string::npos) << error;
-    EXPECT_FALSE(play("expect-photo Plumhallow photo\n", &error, nullptr, storage.string()));
+    EXPECT_FALSE(play("expect-photo Plumhallow photo\n", &error, nullptr, nullptr, storage.string()));
     EXPECT_NE(error.find("no photo"), std::string::npos) << error;
 
     // A PNG under a .jpg name is no JPEG.
@@ -305,11 +374,11 @@ TEST_F(TourRunnerTest, ExpectPhotoCopiesTheAlbumsNewestJpegAndRefusesAnythingEls
     ASSERT_TRUE(picture->initWithRawData(pixels.data(), pixels.size(), 8, 6));
     ASSERT_TRUE(picture->saveToFile((album / "a.png").string(), true));
     std::filesystem::rename(album / "a.png", album / "2024-01-01 10:00:00.jpg");
-    EXPECT_FALSE(play("expect-photo Plumhallow photo\n", &error, nullptr, storage.string()));
+    EXPECT_FALSE(play("expect-photo Plumhallow photo\n", &error, nullptr, nullptr, storage.string()));
     EXPECT_NE(error.find("is not a JPEG"), std::string::npos) << error;
 
     ASSERT_TRUE(picture->saveToFile((album / "2024-01-01 10:00:01.jpg").string(), true));
-    ASSERT_TRUE(play("expect-photo Plumhallow photo\n", &error, nullptr, storage.string())) << error;
+    ASSERT_TRUE(play("expect-photo Plumhallow photo\n", &error, nullptr, nullptr, storage.string())) << error;
     engine::RefPtr<engine::Image> copy = engine::adoptRef(new engine::Image());
     ASSERT_TRUE(copy->initWithImageFile((outDir_ / "photo.png").string()));
     EXPECT_EQ(copy->getWidth(), 8);

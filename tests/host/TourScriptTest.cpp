@@ -34,6 +34,11 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         "wait-node 3 BottomNext\n"
         "action tailor-finish-step\n"
         "wait-log 2.5  reward outcome 1: unlocked \n"
+        "repeat 3\n"
+        "stats\n"
+        "memory\n"
+        "end\n"
+        "tap-node-if btn_no\n"
         "expect-photo Plumhallow road-photo\n";
     std::vector<TourCommand> commands;
     std::string error;
@@ -66,7 +71,12 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         {Kind::WAIT_NODE, 21, {3}, "BottomNext"},
         {Kind::ACTION, 22, {}, "tailor-finish-step"},
         {Kind::WAIT_LOG, 23, {2.5f}, "reward outcome 1: unlocked"},
-        {Kind::EXPECT_PHOTO, 24, {}, "Plumhallow"},
+        {Kind::REPEAT, 24, {3}, ""},
+        {Kind::STATS, 25, {}, ""},
+        {Kind::MEMORY, 26, {}, ""},
+        {Kind::END_REPEAT, 27, {}, ""},
+        {Kind::TAP_NODE_IF, 28, {}, "btn_no"},
+        {Kind::EXPECT_PHOTO, 29, {}, "Plumhallow"},
     };
     ASSERT_EQ(commands.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -98,6 +108,9 @@ TEST(TourScriptTest, AMalformedLineIsRejectedWithItsNumber) {
         "up 1 2",         "wait-node 1",     "wait-node -1 A",
         "wait-log",       "wait-log 2",      "wait-log soon x",
         "wait-log -1 x",
+        "stats now",      "memory 1",        "repeat",
+        "repeat 0",       "repeat 1.5",      "repeat 2 3",
+        "end 1",          "tap-node-if",     "tap-node-if a b",
         "expect-photo",   "expect-photo A",  "expect-photo A b c",
         "expect-photo ../A b", "expect-photo A b/c",
     };
@@ -111,6 +124,17 @@ TEST(TourScriptTest, AMalformedLineIsRejectedWithItsNumber) {
         EXPECT_EQ(error.rfind("line 5: ", 0), 0u) << error;
         EXPECT_EQ(commands.size(), 1u) << "nothing is handed out on failure";
     }
+}
+
+TEST(TourScriptTest, EveryRepeatNeedsItsEndAndEveryEndItsRepeat) {
+    std::vector<TourCommand> commands;
+    std::string error;
+    EXPECT_TRUE(TourScript::parse("repeat 2\nrepeat 3\nwait 1\nend\nend\n", &commands, &error)) << error;
+    EXPECT_EQ(commands.size(), 5u);
+    EXPECT_FALSE(TourScript::parse("wait 1\nrepeat 2\nrepeat 2\nend\n", &commands, &error));
+    EXPECT_EQ(error, "line 2: a repeat without its end");
+    EXPECT_FALSE(TourScript::parse("repeat 2\nend\nend\n", &commands, &error));
+    EXPECT_EQ(error, "line 3: an end without its repeat");
 }
 
 TEST(TourScriptTest, UnknownCommandsAndMissingFilesSayWhat) {

@@ -9,6 +9,13 @@
 #include "engine/render/Texture2D.h"
 
 namespace engine {
+namespace {
+
+std::size_t gLiveFrameBuffers = 0;
+
+} // namespace
+
+std::size_t FrameBuffer::getLiveCount() { return gLiveFrameBuffers; }
 
 FrameBuffer* FrameBuffer::create(int width, int height, bool withDepthStencil) {
     auto* buffer = new FrameBuffer();
@@ -22,7 +29,10 @@ FrameBuffer* FrameBuffer::create(int width, int height, bool withDepthStencil) {
 
 FrameBuffer::~FrameBuffer() {
     unbind();
-    if (fbo_) glDeleteFramebuffers(1, &fbo_);
+    if (fbo_) {
+        glDeleteFramebuffers(1, &fbo_);
+        --gLiveFrameBuffers;
+    }
     if (depthStencil_) glDeleteRenderbuffers(1, &depthStencil_);
     if (depth_) glDeleteRenderbuffers(1, &depth_);
     if (stencil_) glDeleteRenderbuffers(1, &stencil_);
@@ -41,6 +51,7 @@ bool FrameBuffer::init(int width, int height, bool withDepthStencil) {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glGenFramebuffers(1, &fbo_);
+    if (fbo_) ++gLiveFrameBuffers;
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->getName(), 0);
     if (withDepthStencil) {

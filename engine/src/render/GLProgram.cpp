@@ -72,9 +72,20 @@ bool declaresFloatPrecision(const std::string& source) {
 
 } // namespace
 
+namespace {
+
+std::size_t gLivePrograms = 0;
+
+} // namespace
+
 GLProgram::~GLProgram() {
-    if (program_) glDeleteProgram(program_);
+    if (program_) {
+        glDeleteProgram(program_);
+        --gLivePrograms;
+    }
 }
+
+std::size_t GLProgram::getLiveCount() { return gLivePrograms; }
 
 GLProgram* GLProgram::createWithByteArrays(const char* vertexSource, const char* fragmentSource,
                                            const std::string& name) {
@@ -169,7 +180,11 @@ bool GLProgram::initWithByteArrays(const char* vertexSource, const char* fragmen
         uniforms[uniformName] = uniform;
     }
 
-    if (program_) glDeleteProgram(program_);
+    if (program_) {
+        glDeleteProgram(program_);
+    } else {
+        ++gLivePrograms;
+    }
     program_ = program;
     name_ = name;
     uniforms_ = std::move(uniforms);

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "engine/render/GLProgramState.h"
 #include "engine/render/GLView.h"
 #include "engine/render/Shaders.h"
+#include "DrawScheduler.h"
 
 namespace engine {
 
@@ -20,17 +22,8 @@ static_assert(sizeof(Quad) == 4 * sizeof(Vertex), "quads are copied as four vert
 
 namespace {
 
-// Two draws whose boxes are further apart than this (in clip units; a pixel is 2 / viewport size) share no
-// pixel even after the rasterizer snaps their vertices to its sub-pixel grid.
-constexpr float kClipGap = 1.0f / 256.0f;
-
-// Bounds how many member boxes a draw is tested against while it looks for an earlier group of its material.
-constexpr std::size_t kReorderBudget = 128;
-
-// Where a draw may touch the target, in clip coordinates.
-struct ClipBox {
-    float x0, y0, x1, y1;
-};
+using detail::ClipBox;
+using detail::DrawScheduler;
 
 // A growable array of trivially copyable items that keeps its storage between frames and appends with
 // memcpy (std::vector's range insert costs more than the copy for the few vertices of a sprite).
@@ -81,11 +74,22 @@ void quadIndices(uint16_t* out, uint32_t firstVertex, uint32_t quads) {
     }
 }
 
-bool overlap(const ClipBox& a, const ClipBox& b) {
-    // Written so that a NaN counts as overlapping.
-    return !(a.x1 + kClipGap < b.x0 || b.x1 + kClipGap < a.x0 || a.y1 + kClipGap < b.y0 ||
-             b.y1 + kClipGap < a.y0);
-}
+// Adds the time from its making to its end to `total`, when `on`.
+class DriverTimer {
+public:
+    DriverTimer(bool on, double& total) : total_(on ? &total : nullptr) {
+        if (total_) start_ = std::chrono::steady_clock::now();
+    }
+    ~DriverTimer() {
+        if (total_) *total_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    }
+    DriverTimer(const DriverTimer&) = delete;
+    DriverTimer& operator=(const DriverTimer&) = delete;
+
+private:
+    double* total_;
+    std::chrono::steady_clock::time_point start_;
+};
 
 } // namespace
 
@@ -161,6 +165,15 @@ struct Renderer::Queue {
     std::vector<Group> groups;
     std::vector<Box> boxes;      // per draw, where `placed` says it is known
     std::vector<uint8_t> placed;  // per draw
+    std::vector<uint32_t> materials;      // per draw: equal for draws of one material
+    std::vector<uint32_t> materialDraws;  // per material: its first draw
+    // A run of placed draws between the queue's fixed points (custom commands, draws that may land
+    // anywhere), in sorted order, as the scheduler takes them.
+    std::vector<uint32_t> run;
+    std::vector<Box> runBoxes;
+    std::vector<uint32_t> runMaterials;
+    std::vector<uint32_t> runOrder;
+    detail::DrawScheduler scheduler;
     // The last state and projection `measure` looked at, and whether draws under them can be placed.
     GLProgramState* placedState = nullptr;
     uint32_t placedProjection = 0;
@@ -174,7 +187,10 @@ struct Renderer::Queue {
     }
     /// The draw's box on the target, or false when the draw may land anywhere.
     bool measure(const Draw& draw, Box& out);
-    bool fitsBefore(const Group& group, const Box& box, std::size_t& budget) const;
+    void findMaterials();
+    /// Adds the draw at the end of the group order: to the last group when that is of its material.
+    void appendDraw(uint32_t d);
+    void scheduleRun();
 
     void clear() {
         entries.clear();
@@ -228,13 +244,65 @@ bool Renderer::Queue::measure(const Draw& draw, Box& out) {
     return std::isfinite(sum) && std::isfinite(ox + oy + ex + ey);
 }
 
-bool Renderer::Queue::fitsBefore(const Group& group, const Box& moving, std::size_t& budget) const {
-    for (uint32_t d = group.first; d != kNoDraw; d = draws[d].next) {
-        if (budget == 0) return false;
-        --budget;
-        if (!placed[d] || overlap(boxes[d], moving)) return false;
+void Renderer::Queue::findMaterials() {
+    // Frames have few materials and neighbours mostly share one: look at the last one first, then at the
+    // latest few. A material missed among many only costs a merge, never a pixel.
+    constexpr std::size_t kMaterialsLookedAt = 32;
+    materials.resize(draws.size());
+    materialDraws.clear();
+    uint32_t last = 0;
+    for (std::size_t d = 0; d < draws.size(); ++d) {
+        const Draw& draw = draws[d];
+        uint32_t found = DrawScheduler::kNoMaterial;
+        if (!materialDraws.empty() && sameMaterial(draws[materialDraws[last]], draw)) {
+            found = last;
+        } else {
+            const std::size_t count = materialDraws.size();
+            const std::size_t stop = count > kMaterialsLookedAt ? count - kMaterialsLookedAt : 0;
+            for (std::size_t m = count; m-- > stop;) {
+                if (sameMaterial(draws[materialDraws[m]], draw)) {
+                    found = static_cast<uint32_t>(m);
+                    break;
+                }
+            }
+        }
+        if (found == DrawScheduler::kNoMaterial) {
+            found = static_cast<uint32_t>(materialDraws.size());
+            materialDraws.push_back(static_cast<uint32_t>(d));
+        }
+        materials[d] = found;
+        last = found;
     }
-    return true;
+}
+
+void Renderer::Queue::appendDraw(uint32_t d) {
+    if (!groups.empty() && !groups.back().custom && materials[groups.back().first] == materials[d]) {
+        draws[groups.back().last].next = d;
+        groups.back().last = d;
+    } else {
+        groups.push_back({false, d, d});
+    }
+}
+
+void Renderer::Queue::scheduleRun() {
+    if (run.size() == 1) appendDraw(run[0]);
+    if (run.size() <= 1) {
+        run.clear();
+        return;
+    }
+    runBoxes.clear();
+    runMaterials.clear();
+    for (uint32_t d : run) {
+        runBoxes.push_back(boxes[d]);
+        runMaterials.push_back(materials[d]);
+    }
+    // Going on with the material of the group before the run saves a draw call when the run has some.
+    uint32_t preferred = !groups.empty() && !groups.back().custom ? materials[groups.back().first]
+                                                                  : DrawScheduler::kNoMaterial;
+    scheduler.schedule(runBoxes.data(), runMaterials.data(), static_cast<uint32_t>(run.size()),
+                       static_cast<uint32_t>(materialDraws.size()), preferred, runOrder);
+    for (uint32_t i : runOrder) appendDraw(run[i]);
+    run.clear();
 }
 
 Renderer::Renderer(GLView* view)
@@ -398,9 +466,16 @@ void Renderer::render() {
     lastVertices_ = vertices_;
     batches_ = 0;
     vertices_ = 0;
+    std::sort(frameTextures_.begin(), frameTextures_.end());
+    lastTextures_ = static_cast<std::size_t>(
+        std::unique(frameTextures_.begin(), frameTextures_.end()) - frameTextures_.begin());
+    frameTextures_.clear();
+    lastDriverSeconds_ = driverSeconds_;
+    driverSeconds_ = 0.0;
 }
 
 void Renderer::clear(const Color4F& color, float depth, int stencil) {
+    DriverTimer timer(timing_, driverSeconds_);
     glClearColor(color.r, color.g, color.b, color.a);
     glClearDepthf(depth);
     glClearStencil(stencil);
@@ -543,7 +618,6 @@ void Renderer::buildBatches(Queue& q) {
 }
 
 void Renderer::groupDraws(Queue& q) {
-    using Group = Queue::Group;
     // A queue of one material (the common frame of one atlas) keeps its order without looking at boxes.
     std::size_t i = 1;
     while (i < q.draws.size() && q.sameMaterial(q.draws[0], q.draws[i])) ++i;
@@ -563,34 +637,22 @@ void Renderer::groupDraws(Queue& q) {
     q.boxes.resize(q.draws.size());
     q.placed.resize(q.draws.size());
     for (std::size_t d = 0; d < q.draws.size(); ++d) q.placed[d] = q.measure(q.draws[d], q.boxes[d]);
+    q.findMaterials();
+    // Draws between fixed points may be drawn in another order where that changes no pixel (see
+    // DrawScheduler); custom commands and draws that may land anywhere keep their place.
+    q.run.clear();
     for (const Queue::Entry& entry : q.entries) {
         if (entry.custom) {
+            q.scheduleRun();
             q.groups.push_back({true, entry.index, 0});
-            continue;
-        }
-        const uint32_t d = entry.index;
-        const Queue::Draw& draw = q.draws[d];
-        // A draw joins the latest group of its material it can reach. Reaching an earlier one means drawing
-        // it before every group after that one, which changes no pixel only when it shares no pixel with any
-        // of their draws; custom commands are never passed.
-        Group* target = nullptr;
-        std::size_t budget = kReorderBudget;
-        for (std::size_t g = q.groups.size(); g-- > 0;) {
-            Group& group = q.groups[g];
-            if (group.custom) break;
-            if (q.sameMaterial(q.draws[group.first], draw)) {
-                target = &group;
-                break;
-            }
-            if (!q.placed[d] || !q.fitsBefore(group, q.boxes[d], budget)) break;
-        }
-        if (target) {
-            q.draws[target->last].next = d;
-            target->last = d;
+        } else if (!q.placed[entry.index]) {
+            q.scheduleRun();
+            q.appendDraw(entry.index);
         } else {
-            q.groups.push_back({false, d, d});
+            q.run.push_back(entry.index);
         }
     }
+    q.scheduleRun();
 }
 
 void Renderer::upload(const Queue& q) {
@@ -616,11 +678,26 @@ void Renderer::upload(const Queue& q) {
     ++uploadSerial_;
 }
 
+template <typename Batch>
+void Renderer::observeBatch(const Queue& q, const Batch& batch) {
+    DrawRecord record{batch.texture, &q.projections[batch.projection], nullptr, 0, nullptr, batch.indexCount};
+    if (batch.quadsOnly) {
+        record.vertices = q.uploadVertices + batch.firstVertex;
+        record.vertexCount = batch.vertexCount;
+    } else {
+        record.vertices = q.uploadVertices + batch.segmentBase;
+        record.vertexCount = batch.firstVertex - batch.segmentBase + batch.vertexCount;
+        record.indices = q.stageIndices.data() + batch.firstIndex;
+    }
+    observer_(record);
+}
+
 void Renderer::execute(Queue& q) {
     buildBatches(q);
     bool hasDraws = q.uploadVertexCount > 0;
     unsigned int mySerial = 0;
     if (hasDraws) {
+        DriverTimer timer(timing_, driverSeconds_);
         upload(q);
         mySerial = uploadSerial_;
     }
@@ -644,6 +721,8 @@ void Renderer::execute(Queue& q) {
             setUp = false;
             continue;
         }
+        if (observer_ && targets_.empty()) observeBatch(q, batch);
+        DriverTimer timer(timing_, driverSeconds_);
         if (!setUp) {
             // A custom command (or a flush inside one) may have changed any GL state, buffers included.
             if (uploadSerial_ != mySerial) {
@@ -700,6 +779,7 @@ void Renderer::execute(Queue& q) {
         if (batch.texture != lastTexture) {
             glBindTexture(GL_TEXTURE_2D, batch.texture);
             lastTexture = batch.texture;
+            frameTextures_.push_back(batch.texture);
         }
         if (!blendSet || batch.blend != lastBlend) {
             glBlendFunc(batch.blend.src, batch.blend.dst);

@@ -1,5 +1,6 @@
 #include "engine/render/Texture2D.h"
 
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/BlendFunc.h"
@@ -39,10 +40,38 @@ bool isMipmapFilter(unsigned int filter) {
            filter == GL_NEAREST_MIPMAP_LINEAR || filter == GL_LINEAR_MIPMAP_LINEAR;
 }
 
+// The textures holding GL memory, for the memory figures and leak checks.
+std::unordered_set<const Texture2D*>& liveTextures() {
+    static auto* live = new std::unordered_set<const Texture2D*>();
+    return *live;
+}
+
 } // namespace
 
 Texture2D::~Texture2D() {
-    if (name_) glDeleteTextures(1, &name_);
+    if (name_) {
+        glDeleteTextures(1, &name_);
+        liveTextures().erase(this);
+    }
+}
+
+std::size_t Texture2D::getMemoryBytes() const {
+    if (!name_) return 0;
+    std::size_t bytes = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) *
+                        static_cast<std::size_t>(formatInfo(format_).bytesPerPixel);
+    return hasMipmaps_ ? bytes + bytes / 3 : bytes;
+}
+
+std::size_t Texture2D::getLiveCount() { return liveTextures().size(); }
+
+std::size_t Texture2D::getLiveBytes() {
+    std::size_t total = 0;
+    for (const Texture2D* texture : liveTextures()) total += texture->getMemoryBytes();
+    return total;
+}
+
+void Texture2D::forEachLive(const std::function<void(const Texture2D&)>& visit) {
+    for (const Texture2D* texture : liveTextures()) visit(*texture);
 }
 
 Texture2D* Texture2D::createWithImage(const Image* image) {
@@ -105,6 +134,7 @@ bool Texture2D::initWithData(const void* data, int width, int height, PixelForma
     }
     if (name_) glDeleteTextures(1, &name_);
     name_ = name;
+    liveTextures().insert(this);
     width_ = width;
     height_ = height;
     format_ = format;

@@ -157,4 +157,10 @@ void TextureCache::removeUnusedTextures() {
 
 void TextureCache::removeAllTextures() { textures_.clear(); }
 
+std::size_t TextureCache::getTotalBytes() const {
+    std::size_t total = 0;
+    for (const auto& entry : textures_) total += entry.second->getMemoryBytes();
+    return total;
+}
+
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/scene/Director.h"
 
+#include <chrono>
+
 #include "engine/core/Assert.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Clock.h"
@@ -149,7 +151,10 @@ void Director::setNextScene() {
                 old->onExitTransitionDidStart();
                 old->onExit();
             }
-            if (sendCleanupToScene_) old->cleanup();
+            if (sendCleanupToScene_) {
+                old->cleanup();
+                sceneLeft_ = true;
+            }
         }
         runningScene_ = next;
         // A transition's incoming scene is already on stage: it is not entered twice.
@@ -222,6 +227,12 @@ void Director::runFrame(float dt) {
     if (view_) drawScene();
     ++totalFrames_;
     AutoreleasePool::current()->clear();
+    if (sceneLeft_) {
+        // The scene that left (with a transition: the transition, and the scene it held) is gone once the
+        // pool has drained: the pictures only it drew go with it, unless the next scene already took them.
+        sceneLeft_ = false;
+        if (view_) TextureCache::getInstance()->removeUnusedTextures();
+    }
 }
 
 void Director::drawScene() {
@@ -233,7 +244,15 @@ void Director::drawScene() {
         renderer_->popProjection();
     }
     renderer_->render();
+    if (!renderer_->isTimingEnabled()) {
+        lastDriverSeconds_ = 0.0;
+        view_->swapBuffers();
+        return;
+    }
+    auto start = std::chrono::steady_clock::now();
     view_->swapBuffers();
+    lastDriverSeconds_ = renderer_->getDriverSeconds() +
+                         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Director::stopAnimation() { animating_ = false; }
@@ -271,6 +290,7 @@ void Director::reset() {
     paused_ = false;
     ended_ = false;
     purgePending_ = false;
+    sceneLeft_ = false;
     // Whatever the dropped scenes released goes now, so leak checks see a clean slate.
     AutoreleasePool::current()->clear();
 }

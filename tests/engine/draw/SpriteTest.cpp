@@ -204,9 +204,9 @@ TEST_F(SpriteTest, ManySpritesOfOneTextureDrawInOneCall) {
     EXPECT_EQ(renderer()->getDrawnBatches(), 1u);
     EXPECT_EQ(renderer()->getDrawnVertices(), 8000u);
     drawFrame(build(true));
-    // Overlapping neighbours of two textures keep a call each, except the first two of each new row: they
-    // share no pixel with the end of the row above and join its calls of their texture (three rows start).
-    EXPECT_EQ(renderer()->getDrawnBatches(), 2000u - 3 * 2);
+    // Overlapping neighbours of two textures keep a call each along a row, but the four rows share no pixel:
+    // their calls go together, as many as the longest row has sprites.
+    EXPECT_EQ(renderer()->getDrawnBatches(), 600u);
 }
 
 TEST_F(SpriteTest, RedrawFollowsEveryChangeSinceTheLastFrame) {

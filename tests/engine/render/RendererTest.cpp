@@ -7,6 +7,7 @@
 
 #include "GLTestEnvironment.h"
 #include "engine/core/Log.h"
+#include "engine/render/FrameBuffer.h"
 #include "engine/render/GL.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramCache.h"
@@ -38,6 +39,36 @@ public:
     void addQuad(const Quad& quad, float z = 0.0f, Texture2D* texture = nullptr, GLProgramState* state = nullptr,
                  BlendFunc blend = BlendFunc::ALPHA_PREMULTIPLIED) {
         renderer_->addCommand(QuadCommand(z, (texture ? texture : white_.get())->getName(), state, blend, &quad, 1));
+    }
+
+    struct Item {
+        Quad quad;
+        float z;
+        Texture2D* texture;
+    };
+    /// Draws `items` gathered and then a command at a time, expects the two frames equal to the bit, and
+    /// returns the draw calls of each.
+    std::pair<std::size_t, std::size_t> drawBothWays(const std::vector<Item>& items) {
+        auto frame = [&](bool oneAtATime) {
+            renderer_->clear(Color4F(0, 0, 0, 1));
+            std::vector<std::size_t> order(items.size());
+            for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+            if (oneAtATime) {
+                std::stable_sort(order.begin(), order.end(),
+                                 [&](std::size_t l, std::size_t r) { return items[l].z < items[r].z; });
+            }
+            for (std::size_t i : order) {
+                addQuad(items[i].quad, items[i].z, items[i].texture);
+                if (oneAtATime) renderer_->flush();
+            }
+            renderer_->render();
+            std::size_t batches = renderer_->getDrawnBatches();
+            return std::make_pair(batches, test::glView()->readPixels(0, 0, test::kViewSize, test::kViewSize));
+        };
+        auto gathered = frame(false);
+        auto single = frame(true);
+        EXPECT_TRUE(gathered.second == single.second) << "the gathered frame differs from the queue-order one";
+        return {gathered.first, single.first};
     }
 
     std::unique_ptr<Renderer> renderer_;
@@ -131,8 +162,8 @@ TEST_F(RendererTest, NeighbouringCommandsOfOneMaterialBecomeOneDrawCall) {
 }
 
 TEST_F(RendererTest, DrawsThatShareNoPixelJoinAnEarlierDrawCallOfTheirMaterial) {
-    // A draw may be drawn earlier, in the last draw call of its material, only past draws it shares no pixel
-    // with. `a` and `b` are two textures; the view is 256 pixels wide, so boxes one pixel apart are disjoint.
+    // Draws may change places to share a draw call with others of their material only where they share no
+    // pixel; custom commands and draws that may land anywhere keep theirs. `a` and `b` are two textures; the view is 256 pixels wide, so boxes one pixel apart are disjoint.
     RefPtr<Texture2D> a = test::solidTexture(kRed);
     RefPtr<Texture2D> b = test::solidTexture(kBlue);
     GLProgram* shifting = [] {
@@ -172,14 +203,14 @@ TEST_F(RendererTest, DrawsThatShareNoPixelJoinAnEarlierDrawCallOfTheirMaterial) 
              t.addQuad(quadAt(50, 10), 0, a.get());
          },
          3},
-        {"the third overlaps the last draw of the group it would pass",
+        {"the last overlaps a draw it would pass: both of its material go after the others",
          [&](RendererTest& t) {
              t.addQuad(quadAt(0, 0), 0, a.get());
              t.addQuad(quadAt(40, 0), 0, b.get());
              t.addQuad(quadAt(80, 0), 0, b.get());
              t.addQuad(quadAt(90, 10), 0, a.get());
          },
-         3},
+         2},
         {"edges that touch count as shared pixels",
          [&](RendererTest& t) {
              t.addQuad(quadAt(0, 0), 0, a.get());
@@ -297,38 +328,33 @@ TEST_F(RendererTest, GatheredDrawCallsDrawTheSamePictureAsTheQueueOrder) {
         seed = seed * 1664525u + 1013904223u;
         return static_cast<int>((seed >> 8) % static_cast<uint32_t>(bound));
     };
-    struct Item {
-        Quad quad;
-        float z;
-        Texture2D* texture;
-    };
     std::vector<Item> items;
     for (int i = 0; i < 300; ++i) {
         float size = static_cast<float>(4 + next(24));
         items.push_back({makeQuad(static_cast<float>(next(240)), static_cast<float>(next(240)), size, size),
                          static_cast<float>(next(3)), textures[static_cast<std::size_t>(next(4))].get()});
     }
-    auto frame = [&](bool oneAtATime) {
-        renderer_->clear(Color4F(0, 0, 0, 1));
-        std::vector<std::size_t> order(items.size());
-        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-        if (oneAtATime) {
-            std::stable_sort(order.begin(), order.end(),
-                             [&](std::size_t l, std::size_t r) { return items[l].z < items[r].z; });
-        }
-        for (std::size_t i : order) {
-            addQuad(items[i].quad, items[i].z, items[i].texture);
-            if (oneAtATime) renderer_->flush();
-        }
-        renderer_->render();
-        std::size_t batches = renderer_->getDrawnBatches();
-        return std::make_pair(batches, test::glView()->readPixels(0, 0, test::kViewSize, test::kViewSize));
-    };
-    auto [gatheredBatches, gathered] = frame(false);
-    auto [singleBatches, single] = frame(true);
+    auto [gatheredBatches, singleBatches] = drawBothWays(items);
     EXPECT_EQ(singleBatches, items.size());
     EXPECT_LT(gatheredBatches, singleBatches * 2 / 3);  // fewer draw calls than neighbours alone would give
-    EXPECT_TRUE(gathered == single) << "the gathered frame differs from the queue-order one";
+}
+
+TEST_F(RendererTest, ACrowdTooDenseToSortOutStillDrawsTheQueueOrderPicture) {
+    // Past a few hundred earlier draws that a draw may overlap, it is not moved: the crowd on one spot
+    // (and the scattered draws around it) must still give the frame drawn a command at a time.
+    std::vector<RefPtr<Texture2D>> textures;
+    for (Color4B c : {Color4B(120, 0, 0, 160), Color4B(0, 100, 0, 128), Color4B(0, 0, 90, 200)}) {
+        textures.push_back(test::solidTexture(c));
+    }
+    std::vector<Item> items;
+    for (int i = 0; i < 1500; ++i) {
+        float at = static_cast<float>(i % 7);
+        Quad quad = i % 5 == 0 ? makeQuad(static_cast<float>(i % 200), 200.0f, 6, 6) : makeQuad(at, at, 30, 30);
+        items.push_back({quad, 0.0f, textures[static_cast<std::size_t>(i % 3)].get()});
+    }
+    auto [gatheredBatches, singleBatches] = drawBothWays(items);
+    EXPECT_EQ(singleBatches, items.size());
+    EXPECT_LT(gatheredBatches, singleBatches);
 }
 
 TEST_F(RendererTest, LargeBatchesSplitAtTheIndexLimitAndStillDrawEverything) {
@@ -524,4 +550,49 @@ TEST_F(RendererTest, DrawingMidFrameFromATouchHandlerIsAFlush) {
     renderer_->render();
     // The frame counts the flush as well as what render drew.
     EXPECT_EQ(renderer_->getDrawnBatches(), 2u);
+}
+
+TEST_F(RendererTest, AFrameCountsItsDistinctTexturesAndShowsItsScreenDrawsToTheObserver) {
+    // Two textures over one spot in turn: three draw calls of two textures. A draw into a render target
+    // counts too, but only the screen's draw calls are shown, with their own vertices and texture.
+    RefPtr<FrameBuffer> target = FrameBuffer::create(32, 32);
+    ASSERT_TRUE(target);
+    struct Seen {
+        unsigned int texture;
+        uint32_t vertices;
+        bool quadPattern;
+        float firstX;
+    };
+    std::vector<Seen> seen;
+    renderer_->setDrawObserver([&seen](const Renderer::DrawRecord& record) {
+        seen.push_back({record.texture, record.vertexCount, record.indices == nullptr, record.vertices[0].x});
+        EXPECT_EQ(record.indexCount, record.vertexCount / 4 * 6);
+    });
+    addQuad(makeQuad(0, 0, 20, 20), 0, white_.get());
+    addQuad(makeQuad(10, 10, 20, 20), 0, other_.get());
+    addQuad(makeQuad(5, 5, 20, 20), 0, white_.get());
+    addQuad(makeQuad(100, 100, 20, 20), 0, white_.get());  // joins the first draw call
+    renderer_->pushRenderTarget(target.get());
+    addQuad(makeQuad(0, 0, 8, 8), 0, other_.get());
+    renderer_->popRenderTarget();
+    renderer_->render();
+    EXPECT_EQ(renderer_->getDrawnBatches(), 4u);
+    EXPECT_EQ(renderer_->getDrawnTextures(), 2u);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].texture, white_->getName());
+    EXPECT_EQ(seen[0].vertices, 8u);
+    EXPECT_TRUE(seen[0].quadPattern);
+    EXPECT_EQ(seen[1].texture, other_->getName());
+    EXPECT_FLOAT_EQ(seen[1].firstX, 10.0f);
+    EXPECT_EQ(seen[2].texture, white_->getName());
+    EXPECT_EQ(seen[2].vertices, 4u);
+    EXPECT_FLOAT_EQ(seen[2].firstX, 5.0f);
+
+    // The next frame starts its counts afresh; without an observer nothing is shown.
+    renderer_->setDrawObserver({});
+    addQuad(makeQuad(0, 0, 20, 20), 0, other_.get());
+    renderer_->render();
+    EXPECT_EQ(renderer_->getDrawnBatches(), 1u);
+    EXPECT_EQ(renderer_->getDrawnTextures(), 1u);
+    EXPECT_EQ(seen.size(), 3u);
 }

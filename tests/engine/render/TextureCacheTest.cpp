@@ -43,8 +43,11 @@ TEST_F(TextureCacheTest, PicturesAreCachedByFullPath) {
     EXPECT_EQ(cache_.addImage("missing.png"), nullptr);
     EXPECT_EQ(capture.lines().size(), 1u);
     EXPECT_EQ(cache_.getTextureCount(), 1u);
+    ASSERT_NE(cache_.addImage("b.png"), nullptr);
+    EXPECT_EQ(cache_.getTotalBytes(), 2u * 8 * 8 * 4);
 
     cache_.removeTextureForKey("a.png");
+    EXPECT_EQ(cache_.getTotalBytes(), 8u * 8 * 4);
     EXPECT_EQ(cache_.getTextureForKey("a.png"), nullptr);
 }
 

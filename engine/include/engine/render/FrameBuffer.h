@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RefPtr.h"
@@ -40,6 +42,9 @@ public:
     void clear(const Color4F& color, float depth = 1.0f, int stencil = 0);
     /// The pixels as an autoreleased premultiplied RGBA image, top row first; null when GL fails.
     Image* readPixels();
+
+    /// How many framebuffers (the canvases of render textures and painting) exist now (render thread only).
+    static std::size_t getLiveCount();
 
 private:
     FrameBuffer() = default;

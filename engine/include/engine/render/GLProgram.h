@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 
@@ -80,6 +81,9 @@ public:
 
     /// The fragment source as compiled: with the precision line added when it had none.
     static std::string withPrecisionPrologue(const std::string& fragmentSource);
+
+    /// How many linked programs exist in this process now, cached or not (render thread only).
+    static std::size_t getLiveCount();
 
 private:
     struct Uniform {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -109,6 +110,28 @@ public:
     // ---- counters of the last frame closed by `render` ----
     std::size_t getDrawnBatches() const { return lastBatches_; }
     std::size_t getDrawnVertices() const { return lastVertices_; }
+    /// How many distinct textures the frame's draw calls used.
+    std::size_t getDrawnTextures() const { return lastTextures_; }
+    /// Seconds of the frame spent inside the GL calls the renderer made (clears, uploads, state changes and
+    /// draws), measured only while timing is on; the rest of a frame is the engine's own work.
+    double getDriverSeconds() const { return lastDriverSeconds_; }
+    void setTimingEnabled(bool enabled) { timing_ = enabled; }
+    bool isTimingEnabled() const { return timing_; }
+
+    /// One draw call on the screen (not inside a render target), as `observe` is shown it: the vertices
+    /// the indices count from, and the indices (null for the shared quad pattern: each four vertices from
+    /// `vertices` make two triangles, tl-bl-tr and br-tr-bl).
+    struct DrawRecord {
+        unsigned int texture;
+        const Mat4* projection;
+        const Vertex* vertices;
+        uint32_t vertexCount;
+        const uint16_t* indices;
+        uint32_t indexCount;
+    };
+    /// Shows every draw call made on the screen to `observe` just before it is made, for tools that replay
+    /// a frame elsewhere; an empty function stops it.
+    void setDrawObserver(std::function<void(const DrawRecord&)> observe) { observer_ = std::move(observe); }
 
 private:
     struct Queue;
@@ -135,6 +158,8 @@ private:
     void buildBatches(Queue& queue);
     void groupDraws(Queue& queue);
     void upload(const Queue& queue);
+    template <typename Batch>
+    void observeBatch(const Queue& queue, const Batch& batch);
     void applyScissor() const;
 
     GLView* view_ = nullptr;
@@ -163,6 +188,12 @@ private:
     std::size_t vertices_ = 0;
     std::size_t lastBatches_ = 0;
     std::size_t lastVertices_ = 0;
+    std::vector<unsigned int> frameTextures_;  // of the frame's draw calls, in the order they changed
+    std::size_t lastTextures_ = 0;
+    bool timing_ = false;
+    double driverSeconds_ = 0.0;
+    double lastDriverSeconds_ = 0.0;
+    std::function<void(const DrawRecord&)> observer_;
 };
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Size.h"
@@ -60,6 +62,16 @@ public:
     bool generateMipmap();
 
     bool isPowerOfTwo() const;
+
+    /// The GL memory its pixels take in bytes (a third more with mipmaps); 0 before a successful init.
+    std::size_t getMemoryBytes() const;
+
+    // ---- the textures that hold GL memory now, in this process (render thread only) ----
+    static std::size_t getLiveCount();
+    /// The sum of `getMemoryBytes` over the live textures.
+    static std::size_t getLiveBytes();
+    /// Calls `visit` once per live texture, in no particular order; `visit` must not make or drop textures.
+    static void forEachLive(const std::function<void(const Texture2D&)>& visit);
 
 private:
     unsigned int name_ = 0;

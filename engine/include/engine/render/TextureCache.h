@@ -58,6 +58,8 @@ public:
     void removeUnusedTextures();
     void removeAllTextures();
     std::size_t getTextureCount() const { return textures_.size(); }
+    /// The GL memory of the cached textures in bytes.
+    std::size_t getTotalBytes() const;
 
 private:
     struct Job {

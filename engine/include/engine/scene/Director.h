@@ -25,7 +25,8 @@ class TextureCache;
 /// A frame (`mainLoop` with the real time since the last frame, or `step` with a fixed time): run the
 /// functions posted for the render thread, switch to the next scene if one was asked for (so a replace takes
 /// effect at the start of the frame after the call), advance the scheduler (actions first, then updates and
-/// timers), draw the running scene when a GL view is set, and drain the autorelease pool. While the animation
+/// timers), draw the running scene when a GL view is set, and drain the autorelease pool; in a frame where a
+/// scene left (replaced or popped), the texture cache then drops the textures nobody holds any more. While the animation
 /// is stopped no frame runs at all.
 class Director : public Ref {
 public:
@@ -42,7 +43,8 @@ public:
     // ---- scenes ----
     /// Starts the first scene; afterwards the same as replaceScene.
     void runWithScene(Scene* scene);
-    /// Replaces the running scene at the start of the next frame; the old one is cleaned up.
+    /// Replaces the running scene at the start of the next frame; the old one is cleaned up, and at the end of
+    /// that frame the texture cache drops the textures nobody holds any more (the old scene's own pictures).
     void replaceScene(Scene* scene);
     /// Puts `scene` above the running one at the start of the next frame; the running one is kept.
     void pushScene(Scene* scene);
@@ -74,6 +76,9 @@ public:
     double getAnimationInterval() const { return animationInterval_; }
     float getDeltaTime() const { return deltaTime_; }
     unsigned int getTotalFrames() const { return totalFrames_; }
+    /// Seconds the last frame spent in the GL driver: the renderer's GL calls and the buffer swap. Measured
+    /// only while the renderer's timing is on (see Renderer::setTimingEnabled), else 0.
+    double getLastFrameDriverSeconds() const { return lastDriverSeconds_; }
     /// Ends the run: scenes are dropped at the next frame and `isEnded` turns true for the host.
     void end();
     bool isEnded() const { return ended_; }
@@ -119,11 +124,13 @@ private:
     double animationInterval_ = 1.0 / 60.0;
     double lastFrameTime_ = -1.0;
     float deltaTime_ = 0.0f;
+    double lastDriverSeconds_ = 0.0;
     unsigned int totalFrames_ = 0;
     bool animating_ = true;
     bool paused_ = false;
     bool ended_ = false;
     bool purgePending_ = false;
+    bool sceneLeft_ = false;  // a replaced scene left this frame: unused textures go at its end
 };
 
 } // namespace engine
