@@ -27,6 +27,9 @@ class LogRecorder;
 /// they are their own touches, apart from those of tap and drag. Going to the background cancels them, and
 /// fingers still down when the tour ends are lifted. `wait-node` runs frames until a node of that name shows.
 ///
+/// `monkey SECONDS SEED [SCENES]` plays a monkey run (Monkey) there and then; it fails the step as the
+/// monkey fails.
+///
 /// `forbid-log TEXT` arms a check instead of testing at once: every log line from then on that contains TEXT
 /// fails the tour when it ends, naming the first such line and the script line that armed it. Armed before
 /// any other step, it also covers what the app logged while launching.
@@ -49,6 +52,7 @@ private:
     bool expectScene(const std::string& className, std::string* problem);
     bool waitScene(const TourCommand& command, std::string* problem);
     bool waitNode(const TourCommand& command, std::string* problem);
+    bool monkey(const TourCommand& command, std::string* problem);
     bool fingerDown(const TourCommand& command, std::string* problem);
     bool fingerMove(const TourCommand& command, std::string* problem);
     bool fingerUp(const TourCommand& command, std::string* problem);

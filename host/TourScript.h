@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ struct TourCommand {
         FINGER_MOVE,
         FINGER_UP,
         WAIT_NODE,
-        ACTION
+        ACTION,
+        MONKEY
     };
 
     Kind kind = Kind::WAIT;
@@ -34,8 +36,10 @@ struct TourCommand {
     /// x, y}; move: {finger, seconds, x1, y1, x2, y2, ...}; up: {finger}.
     std::vector<float> numbers;
     /// tap-node and wait-node: the node name; shot: the picture name; expect-scene, wait-scene: the class;
-    /// expect-log and forbid-log: the text; action: the action's name.
+    /// expect-log and forbid-log: the text; action: the action's name; monkey: its scenes (may be empty).
     std::string text;
+    /// monkey: {seconds} in `numbers` and the seed here.
+    std::uint64_t seed = 0;
 };
 
 /// Reads a tour: one command a line, blank lines and lines starting with '#' skipped.
@@ -44,6 +48,7 @@ struct TourCommand {
 ///   shot NAME | expect-scene CLASSNAME | wait-scene SECONDS CLASSNAME | wait-node SECONDS NAME
 ///   expect-log TEXT | forbid-log TEXT (TEXT: the rest of the line)
 ///   down FINGER X Y | move FINGER SECONDS X Y [X Y ...] | up FINGER   (FINGER: 1 to 9, held between them)
+///   action NAME | monkey SECONDS SEED [SCENES]   (SCENES: the monkey's legs, comma-separated)
 class TourScript {
 public:
     /// Parses the whole script; on the first malformed line returns false with `error` as

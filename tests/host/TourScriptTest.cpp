@@ -32,7 +32,9 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         "move 1 1 1 2 3 4 5 6\n"
         "up 2\n"
         "wait-node 3 BottomNext\n"
-        "action tailor-finish-step\n";
+        "action tailor-finish-step\n"
+        "monkey 30 7\n"
+        "monkey 2.5 18446744073709551615 tailor,bag\n";
     std::vector<TourCommand> commands;
     std::string error;
     ASSERT_TRUE(TourScript::parse(source, &commands, &error)) << error;
@@ -63,6 +65,8 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         {Kind::FINGER_UP, 20, {2}, ""},
         {Kind::WAIT_NODE, 21, {3}, "BottomNext"},
         {Kind::ACTION, 22, {}, "tailor-finish-step"},
+        {Kind::MONKEY, 23, {30}, ""},
+        {Kind::MONKEY, 24, {2.5f}, "tailor,bag"},
     };
     ASSERT_EQ(commands.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -72,6 +76,8 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         EXPECT_EQ(commands[i].numbers, expected[i].numbers);
         EXPECT_EQ(commands[i].text, expected[i].text);
     }
+    EXPECT_EQ(commands[19].seed, 7u);
+    EXPECT_EQ(commands[20].seed, 18446744073709551615ULL) << "seeds are read whole, not as floats";
 }
 
 TEST(TourScriptTest, AMalformedLineIsRejectedWithItsNumber) {
@@ -91,6 +97,9 @@ TEST(TourScriptTest, AMalformedLineIsRejectedWithItsNumber) {
         "down 1.5 1 2",   "move 1 1",        "move 1 1 2",
         "move 1 -1 2 3",  "move 1 1 2 3 4",  "up",
         "up 1 2",         "wait-node 1",     "wait-node -1 A",
+        "monkey",         "monkey 10",       "monkey 0 1",
+        "monkey 10 -1",   "monkey 10 1.5",   "monkey 10 1 garden",
+        "monkey 10 1 map bag",
     };
     for (const char* line : bad) {
         SCOPED_TRACE(line);
