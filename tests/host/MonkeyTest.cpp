@@ -25,7 +25,15 @@
 
 namespace monkeytest {
 
-enum class Fault { NONE, LEAVES_ON_BUTTON, GL_ERROR_ON_BUTTON, STOPS_FRAMES_ON_BUTTON, DEAF_ON_BUTTON, ENDS_ON_BUTTON };
+enum class Fault {
+    NONE,
+    LEAVES_ON_BUTTON,
+    GL_ERROR_ON_BUTTON,
+    STOPS_FRAMES_ON_BUTTON,
+    DEAF_ON_BUTTON,
+    ENDS_ON_BUTTON,
+    READS_FREED_MEMORY_ON_BUTTON
+};
 
 // What the screens heard, over a test.
 struct Heard {
@@ -92,6 +100,13 @@ private:
             case Fault::STOPS_FRAMES_ON_BUTTON: director->stopAnimation(); break;
             case Fault::DEAF_ON_BUTTON: director->getEventDispatcher()->setEnabled(false); break;
             case Fault::ENDS_ON_BUTTON: director->end(); break;
+            case Fault::READS_FREED_MEMORY_ON_BUTTON: {
+                auto* freed = new std::vector<int>(4, 1);
+                int* inside = freed->data();
+                delete freed;
+                gHeard->buttonTaps += inside[1];
+                break;
+            }
         }
     }
 
@@ -258,6 +273,17 @@ const FaultCase kFaults[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, MonkeyFaultTest, ::testing::ValuesIn(kFaults),
                          [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+#if defined(__SANITIZE_ADDRESS__)
+TEST_F(MonkeyTest, ASanitizerReportEndsTheRunSayingWhereTheMonkeyWas) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    offerEntry(Fault::READS_FREED_MEMORY_ON_BUTTON);
+    std::string error;
+    EXPECT_EXIT(play(60, 4, &error), ::testing::ExitedWithCode(1),
+                "heap-use-after-free(.|\n)*monkey: FAILED: the process is ending on a sanitizer report\n"
+                "monkey: seed 4, leg map, at [0-9.]+ s of app time");
+}
+#endif
 
 TEST_F(MonkeyTest, AnAppWithoutTheShortcutIsToldAtOnce) {
     std::string error;
