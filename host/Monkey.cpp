@@ -241,7 +241,7 @@ bool Monkey::frame(std::string* problem) {
     const std::string scene = label();
     ++framesPer_[scene];
     const Where at = leg_ != nullptr ? where(*leg_) : Where::ON;
-    if (at == Where::ON && leg_ != nullptr) ++framesOnLeg_[leg_->name];
+    if (at == Where::ON && leg_ != nullptr && !driver_.isInBackground()) ++framesOnLeg_[leg_->name];
 
     MonkeyWatch::Frame seen;
     seen.foreground = !driver_.isInBackground();

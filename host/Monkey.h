@@ -60,7 +60,7 @@ public:
     /// Frames spent with each scene on stage ("MapScene", "TailorScene StyleLayer", "scene change",
     /// "background"), over the run so far.
     const std::map<std::string, unsigned long>& framesPerScene() const { return framesPer_; }
-    /// Frames spent with each leg's own scene (and step) on stage.
+    /// Frames spent with each leg's own scene (and step) on stage, in the foreground.
     const std::map<std::string, unsigned long>& framesOnLeg() const { return framesOnLeg_; }
     unsigned long gesturesPlayed() const { return gestures_; }
     /// The frames-per-scene table as printed.

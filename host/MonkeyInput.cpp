@@ -19,9 +19,9 @@ struct Weight {
     int parts;
 };
 const Weight kWeights[] = {
-    {Kind::TARGET_TAP, 330}, {Kind::TAP, 110},       {Kind::HOLD, 40}, {Kind::DRAG, 160},
-    {Kind::PINCH, 60},       {Kind::TURN, 50},       {Kind::RAPID_TAPS, 70},
-    {Kind::BACK, 20},        {Kind::PAUSE, 12},      {Kind::WAIT, 148},
+    {Kind::TARGET_TAP, 330}, {Kind::TAP, 110},  {Kind::MULTI_TAP, 40}, {Kind::HOLD, 40},
+    {Kind::DRAG, 160},       {Kind::PINCH, 50}, {Kind::TURN, 40},      {Kind::RAPID_TAPS, 70},
+    {Kind::BACK, 20},        {Kind::PAUSE, 12}, {Kind::WAIT, 128},
 };
 
 constexpr double kPi = 3.14159265358979323846;
@@ -58,6 +58,7 @@ const char* MonkeyGesture::kindName(Kind kind) {
     switch (kind) {
         case Kind::TAP: return "tap";
         case Kind::TARGET_TAP: return "target-tap";
+        case Kind::MULTI_TAP: return "multi-tap";
         case Kind::HOLD: return "hold";
         case Kind::DRAG: return "drag";
         case Kind::PINCH: return "pinch";
@@ -131,6 +132,7 @@ MonkeyGesture MonkeyInput::next(const MonkeyView& view) {
     switch (kind) {
         case Kind::TARGET_TAP: return tap(view, true);
         case Kind::TAP: return tap(view, false);
+        case Kind::MULTI_TAP: return multiTap(view);
         case Kind::HOLD: return hold(view);
         case Kind::DRAG: return drag(view);
         case Kind::PINCH: return fingers(view, false);
@@ -155,6 +157,45 @@ MonkeyGesture MonkeyInput::tap(const MonkeyView& view, bool onTarget) {
     return g;
 }
 
+void MonkeyInput::interrupt(MonkeyGesture* g, const MonkeyView& view) {
+    if (g->frames.size() < 3 || !chance(0.12)) return;
+    // Somewhere between the first finger down and the last up.
+    const std::size_t at = static_cast<std::size_t>(between(1, static_cast<int>(g->frames.size()) - 2));
+    if (chance(0.5)) {
+        g->frames[at].back = true;
+        g->description += ", back key on the way";
+        return;
+    }
+    const int away = framesFor(uniform(0.05, 1.0), view);
+    MonkeyFrame leave;
+    leave.pause = true;
+    std::vector<MonkeyFrame> gap(static_cast<std::size_t>(away));
+    gap.back().resume = true;
+    gap.insert(gap.begin(), leave);
+    g->frames.insert(g->frames.begin() + static_cast<long>(at), gap.begin(), gap.end());
+    g->description += ", paused on the way (the fingers are cancelled)";
+}
+
+MonkeyGesture MonkeyInput::multiTap(const MonkeyView& view) {
+    // Several fingers on several things at once: two buttons pressed together, a button and the screen.
+    MonkeyGesture g;
+    g.kind = Kind::MULTI_TAP;
+    const int count = chance(0.7) ? 2 : 3;
+    const bool together = chance(0.5);
+    const int held = framesFor(uniform(0.0, 0.3), view);
+    g.frames.resize(static_cast<std::size_t>(held) + static_cast<std::size_t>(together ? 1 : count));
+    g.description = "multi-tap";
+    for (int finger = 1; finger <= count; ++finger) {
+        const engine::Vec2 at = somewhere(view, 0.8);
+        const std::size_t down = together ? 0 : static_cast<std::size_t>(finger - 1);
+        g.frames[down].touches.push_back(touch(Phase::BEGAN, finger, at));
+        g.frames.back().touches.push_back(touch(Phase::ENDED, finger, at));
+        g.description += " " + point(at);
+    }
+    if (!together) g.description += " (one after another)";
+    return g;
+}
+
 MonkeyGesture MonkeyInput::hold(const MonkeyView& view) {
     MonkeyGesture g;
     g.kind = Kind::HOLD;
@@ -164,6 +205,7 @@ MonkeyGesture MonkeyInput::hold(const MonkeyView& view) {
     g.frames.front().touches.push_back(touch(Phase::BEGAN, 1, at));
     g.frames.back().touches.push_back(touch(Phase::ENDED, 1, at));
     g.description = "hold " + point(at) + " for " + seconds(held, view.frameInterval);
+    interrupt(&g, view);
     return g;
 }
 
@@ -182,6 +224,7 @@ MonkeyGesture MonkeyInput::drag(const MonkeyView& view) {
     g.frames.back().touches.push_back(touch(Phase::ENDED, 1, path.back()));
     g.description = "drag " + point(path.front()) + (legs > 1 ? " through " + std::to_string(legs - 1) + " points" : "") +
                     " to " + point(path.back()) + " over " + seconds(moves, view.frameInterval);
+    interrupt(&g, view);
     return g;
 }
 

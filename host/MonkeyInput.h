@@ -26,9 +26,10 @@ struct MonkeyFrame {
     std::vector<MonkeyTouch> touches;
 };
 
-/// A gesture, frame by frame. Every finger that goes down in it is lifted in it, and a pause is resumed.
+/// A gesture, frame by frame. Every finger that goes down in it is lifted in it (or cancelled by a pause on
+/// the way), and a pause is resumed.
 struct MonkeyGesture {
-    enum class Kind { TAP, TARGET_TAP, HOLD, DRAG, PINCH, TURN, RAPID_TAPS, BACK, PAUSE, WAIT };
+    enum class Kind { TAP, TARGET_TAP, MULTI_TAP, HOLD, DRAG, PINCH, TURN, RAPID_TAPS, BACK, PAUSE, WAIT };
     Kind kind = Kind::WAIT;
     std::vector<MonkeyFrame> frames;
     /// One line a person can read, for example "pinch 3 fingers at (320,480) 150->40 over 0.40 s".
@@ -52,8 +53,8 @@ class MonkeyInput {
 public:
     explicit MonkeyInput(std::uint64_t seed);
 
-    /// The next gesture for `view`. About a third of them tap the centre of one of its targets; taps,
-    /// drags, pinches and turns may start on one too.
+    /// The next gesture for `view`. About a third of them tap the centre of one of its targets; two or
+    /// three fingers may tap several at once; holds, drags, pinches and turns may start on one too.
     MonkeyGesture next(const MonkeyView& view);
 
 private:
@@ -72,6 +73,9 @@ private:
     int framesFor(double seconds, const MonkeyView& view) const;
 
     MonkeyGesture tap(const MonkeyView& view, bool onTarget);
+    /// Now and then the back key, or a trip to the background, in the middle of a gesture.
+    void interrupt(MonkeyGesture* g, const MonkeyView& view);
+    MonkeyGesture multiTap(const MonkeyView& view);
     MonkeyGesture hold(const MonkeyView& view);
     MonkeyGesture drag(const MonkeyView& view);
     MonkeyGesture fingers(const MonkeyView& view, bool turn);

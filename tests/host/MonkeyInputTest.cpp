@@ -69,7 +69,8 @@ TEST(MonkeyInputTest, EveryGestureIsOneADeviceCouldSend) {
     const std::vector<engine::Vec2> targets = {{5, 5}, {320, 480}, {635, 955}};
     MonkeyInput input(7);
     std::map<Kind, int> kinds;
-    std::set<int> fingerCounts;
+    std::map<Kind, std::set<int>> fingerCounts;
+    int interrupted = 0;
     for (int i = 0; i < 3000; ++i) {
         const MonkeyView view = viewWith(i % 5 == 0 ? std::vector<engine::Vec2>{} : targets);
         const MonkeyGesture g = input.next(view);
@@ -100,20 +101,28 @@ TEST(MonkeyInputTest, EveryGestureIsOneADeviceCouldSend) {
             }
         }
         EXPECT_FALSE(paused) << "a pause is always resumed";
+        const bool midway = g.description.find("on the way") != std::string::npos;
+        interrupted += midway ? 1 : 0;
+        EXPECT_TRUE(!midway || g.kind == Kind::DRAG || g.kind == Kind::HOLD);
         for (const auto& [finger, held] : down) EXPECT_FALSE(held) << "finger " << finger << " stays down";
-        if (g.kind == Kind::PINCH || g.kind == Kind::TURN) fingerCounts.insert(static_cast<int>(used.size()));
+        if (g.kind == Kind::PINCH || g.kind == Kind::TURN || g.kind == Kind::MULTI_TAP) {
+            fingerCounts[g.kind].insert(static_cast<int>(used.size()));
+        }
         if (g.kind == Kind::TARGET_TAP) {
             ASSERT_FALSE(view.targets.empty()) << "no target tap without targets";
             const engine::Vec2 at = g.frames.front().touches.front().at;
             EXPECT_TRUE(at == targets[0] || at == targets[1] || at == targets[2]) << "a target's very centre";
         }
     }
-    for (Kind kind : {Kind::TAP, Kind::TARGET_TAP, Kind::HOLD, Kind::DRAG, Kind::PINCH, Kind::TURN,
+    for (Kind kind : {Kind::TAP, Kind::TARGET_TAP, Kind::MULTI_TAP, Kind::HOLD, Kind::DRAG, Kind::PINCH, Kind::TURN,
                       Kind::RAPID_TAPS, Kind::BACK, Kind::PAUSE, Kind::WAIT}) {
         EXPECT_GT(kinds[kind], 10) << MonkeyGesture::kindName(kind);
     }
+    EXPECT_GT(interrupted, 20) << "drags and holds are cut into by the back key or a pause now and then";
     EXPECT_GT(kinds[Kind::TARGET_TAP], kinds[Kind::TAP]) << "the monkey leans on what answers touches";
-    EXPECT_EQ(fingerCounts, (std::set<int>{2, 3})) << "pinches and turns with two and three fingers";
+    for (Kind kind : {Kind::PINCH, Kind::TURN, Kind::MULTI_TAP}) {
+        EXPECT_EQ(fingerCounts[kind], (std::set<int>{2, 3})) << MonkeyGesture::kindName(kind) << " with two and three fingers";
+    }
 }
 
 TEST(MonkeyInputTest, GesturesLastTheirTimeInFramesOfTheView) {

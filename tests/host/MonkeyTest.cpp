@@ -42,6 +42,7 @@ struct Heard {
     int mostFingers = 0;
     int held = 0;
     int backs = 0;
+    int coverVisits = 0;
 };
 Heard* gHeard = nullptr;
 
@@ -120,6 +121,10 @@ public:
         layer->init();
         layer->autorelease();
         return layer;
+    }
+    void onEnter() override {
+        engine::Layer::onEnter();
+        ++gHeard->coverVisits;
     }
 };
 
@@ -233,7 +238,9 @@ TEST_F(MonkeyTest, ComesBackInWhenLedOut) {
     std::string error;
     ASSERT_TRUE(play(30, 2, &error)) << error;
     EXPECT_GT(heard_.buttonTaps, 3);
-    EXPECT_EQ(entries_, heard_.buttonTaps + 1) << "back in after every time the button led out";
+    EXPECT_GT(heard_.coverVisits, 3);
+    EXPECT_GE(entries_, heard_.coverVisits - 1) << "back in after every time the button led out";
+    EXPECT_LE(entries_, heard_.coverVisits);
     EXPECT_GT(monkey_->framesOnLeg().at("map"), 25u * 60) << monkey_->report();
 }
 
