@@ -13,6 +13,8 @@
 #include "LogRecorder.h"
 #include "Monkey.h"
 #include "SceneQuery.h"
+#include "TourRunner.h"
+#include "TourScript.h"
 #include "engine/app/TourActions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -291,6 +293,20 @@ TEST_F(MonkeyTest, ASanitizerReportEndsTheRunSayingWhereTheMonkeyWas) {
                 "monkey: seed 4, leg map, at [0-9.]+ s of app time");
 }
 #endif
+
+TEST_F(MonkeyTest, ATourPlaysTheMonkeyAsAStepAndFailsWithIt) {
+    offerEntry(Fault::NONE);
+    std::vector<host::TourCommand> tour;
+    std::string error;
+    ASSERT_TRUE(host::TourScript::parse("monkey 3 9 map\nexpect-scene MapScene\n", &tour, &error)) << error;
+    host::TourRunner runner(driver_, log_, ::testing::TempDir(), "monkey.tour");
+    EXPECT_TRUE(runner.run(tour, &error)) << error;
+    EXPECT_FALSE(heard_.touches.empty());
+
+    ASSERT_TRUE(host::TourScript::parse("monkey 3 9 bag\n", &tour, &error)) << error;
+    EXPECT_FALSE(runner.run(tour, &error));
+    EXPECT_EQ(error, "monkey.tour:1: monkey: the app offers no shortcut \"enter-bag\" into BagScene");
+}
 
 TEST_F(MonkeyTest, AnAppWithoutTheShortcutIsToldAtOnce) {
     std::string error;
