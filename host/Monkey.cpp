@@ -1,5 +1,6 @@
 #include "Monkey.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -56,8 +57,8 @@ Monkey::~Monkey() {
 bool Monkey::run(std::string* error) {
     std::vector<MonkeyLeg> legs;
     if (!MonkeyRoute::select(options_.scenes, &legs, error)) return false;
+    const std::vector<std::string> offered = engine::TourActions::names();
     for (const MonkeyLeg& leg : legs) {
-        const std::vector<std::string> offered = engine::TourActions::names();
         if (std::find(offered.begin(), offered.end(), leg.enterAction) == offered.end()) {
             *error = "the app offers no shortcut \"" + leg.enterAction + "\" into " + leg.scene;
             return false;
@@ -73,9 +74,17 @@ bool Monkey::run(std::string* error) {
 
     gDying.store(this);
     if (__sanitizer_set_death_callback != nullptr) __sanitizer_set_death_callback(&Monkey::onDeath);
+    // An abort (a failed check, an uncaught exception, the Java VM's own fatal error handler) ends the run
+    // too; other crash signals belong to the VM, which turns a crash in native code into such an abort.
+    struct sigaction abortAction {};
+    abortAction.sa_handler = &Monkey::onAbort;
+    sigemptyset(&abortAction.sa_mask);
+    abortAction.sa_flags = SA_RESETHAND;
+    struct sigaction previousAbort {};
+    sigaction(SIGABRT, &abortAction, &previousAbort);
     hangWatch_ = std::make_unique<HangWatch>(options_.hangSeconds, [this] { onHang(); });
 
-    const std::size_t notFoundBefore = log_.countFrom(0, kNotFound, nullptr);
+    const std::size_t firstLine = log_.lineCount();
     const unsigned long start = played_;
     end_ = start + total;
     std::string problem;
@@ -94,13 +103,14 @@ bool Monkey::run(std::string* error) {
 
     hangWatch_.reset();
     gDying.store(nullptr);
+    sigaction(SIGABRT, &previousAbort, nullptr);
     // A gesture cut short by the end: its fingers go, and the app comes back if it was away.
     fingers_->cancelAll();
     std::string ignored;
     if (driver_.isInBackground()) driver_.enterForeground(&ignored);
     std::fputs(report().c_str(), stderr);
     std::string firstNotFound;
-    const std::size_t notFound = log_.countFrom(0, kNotFound, &firstNotFound) - notFoundBefore;
+    const std::size_t notFound = log_.countFrom(firstLine, kNotFound, &firstNotFound);
     if (notFound > 0) {
         std::fprintf(stderr, "%snote: %zu log lines name a missing file, the first: %s\n", kPrefix, notFound,
                      firstNotFound.c_str());
@@ -322,6 +332,15 @@ void Monkey::onDeath() {
     const std::string where = monkey->context();
     std::fprintf(stderr, "%sFAILED: the process is ending on a sanitizer report\n%s\n", kPrefix, where.c_str());
     std::fflush(stderr);
+}
+
+void Monkey::onAbort(int signal) {
+    if (Monkey* monkey = gDying.load()) {
+        const std::string where = monkey->context();
+        std::fprintf(stderr, "%sFAILED: the process is aborting\n%s\n", kPrefix, where.c_str());
+        std::fflush(stderr);
+    }
+    raise(signal); // the default action, now that the handler is reset
 }
 
 void Monkey::onHang() {

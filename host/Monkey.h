@@ -25,8 +25,8 @@ class FrameDriver;
 class LogRecorder;
 
 /// Plays seeded random input on the running app in app time, scene after scene, and fails on what only a
-/// fault does (see MonkeyWatch); a crash or a sanitizer report ends the process, which says where the
-/// monkey was first.
+/// fault does (see MonkeyWatch); a sanitizer report, an abort or a hang ends the process, which says where
+/// the monkey was first.
 ///
 /// The run's time is shared out evenly among the legs of the route. In each the monkey first gets into the
 /// leg's scene through the game's own scene change (a shortcut the game offers) and, in the workshop, walks
@@ -82,6 +82,7 @@ private:
     void remember(const std::string& what);
     void onHang();
     static void onDeath();
+    static void onAbort(int signal);
 
     FrameDriver& driver_;
     const LogRecorder& log_;

@@ -3,7 +3,10 @@
 // plays the same touches for the same seed, and fails on each fault it is there to find.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,7 +37,8 @@ enum class Fault {
     STOPS_FRAMES_ON_BUTTON,
     DEAF_ON_BUTTON,
     ENDS_ON_BUTTON,
-    READS_FREED_MEMORY_ON_BUTTON
+    READS_FREED_MEMORY_ON_BUTTON,
+    ABORTS_ON_BUTTON
 };
 
 // What the screens heard, over a test.
@@ -103,6 +107,7 @@ private:
             case Fault::STOPS_FRAMES_ON_BUTTON: director->stopAnimation(); break;
             case Fault::DEAF_ON_BUTTON: director->getEventDispatcher()->setEnabled(false); break;
             case Fault::ENDS_ON_BUTTON: director->end(); break;
+            case Fault::ABORTS_ON_BUTTON: std::abort();
             case Fault::READS_FREED_MEMORY_ON_BUTTON: {
                 auto* freed = new std::vector<int>(4, 1);
                 int* inside = freed->data();
@@ -293,6 +298,14 @@ TEST_F(MonkeyTest, ASanitizerReportEndsTheRunSayingWhereTheMonkeyWas) {
                 "monkey: seed 4, leg map, at [0-9.]+ s of app time");
 }
 #endif
+
+TEST_F(MonkeyTest, AnAbortEndsTheRunSayingWhereTheMonkeyWas) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    offerEntry(Fault::ABORTS_ON_BUTTON);
+    std::string error;
+    EXPECT_EXIT(play(60, 4, &error), ::testing::KilledBySignal(SIGABRT),
+                "monkey: FAILED: the process is aborting\nmonkey: seed 4, leg map, at [0-9.]+ s of app time");
+}
 
 TEST_F(MonkeyTest, ATourPlaysTheMonkeyAsAStepAndFailsWithIt) {
     offerEntry(Fault::NONE);
