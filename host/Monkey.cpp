@@ -232,8 +232,10 @@ void Monkey::touch(const MonkeyFrame& step) {
         flushMoves();
         if (t.phase == MonkeyTouch::Phase::BEGAN) {
             fingers_->touchesBegan(1, &id, &t.at);
-        } else {
+        } else if (t.phase == MonkeyTouch::Phase::ENDED) {
             fingers_->touchesEnded(1, &id, &t.at);
+        } else {
+            fingers_->touchesCancelled(1, &id, &t.at);
         }
     }
     flushMoves();

@@ -159,21 +159,31 @@ MonkeyGesture MonkeyInput::tap(const MonkeyView& view, bool onTarget) {
 
 void MonkeyInput::interrupt(MonkeyGesture* g, const MonkeyView& view) {
     if (g->frames.size() < 3 || !chance(0.12)) return;
-    // Somewhere between the first finger down and the last up.
+    // Somewhere between the finger down and its lifting.
     const std::size_t at = static_cast<std::size_t>(between(1, static_cast<int>(g->frames.size()) - 2));
-    if (chance(0.5)) {
+    const int how = between(0, 2);
+    if (how == 0) {
         g->frames[at].back = true;
         g->description += ", back key on the way";
-        return;
+    } else if (how == 1) {
+        // The system takes the touch: cancelled where the finger last was, the rest of the gesture idle.
+        engine::Vec2 last = g->frames.front().touches.front().at;
+        for (std::size_t i = 0; i < at; ++i) {
+            for (const MonkeyTouch& t : g->frames[i].touches) last = t.at;
+        }
+        for (std::size_t i = at; i < g->frames.size(); ++i) g->frames[i].touches.clear();
+        g->frames[at].touches.push_back(touch(Phase::CANCELLED, 1, last));
+        g->description += ", cancelled on the way";
+    } else {
+        const int away = framesFor(uniform(0.05, 1.0), view);
+        MonkeyFrame leave;
+        leave.pause = true;
+        std::vector<MonkeyFrame> gap(static_cast<std::size_t>(away));
+        gap.back().resume = true;
+        gap.insert(gap.begin(), leave);
+        g->frames.insert(g->frames.begin() + static_cast<long>(at), gap.begin(), gap.end());
+        g->description += ", paused on the way (the fingers are cancelled)";
     }
-    const int away = framesFor(uniform(0.05, 1.0), view);
-    MonkeyFrame leave;
-    leave.pause = true;
-    std::vector<MonkeyFrame> gap(static_cast<std::size_t>(away));
-    gap.back().resume = true;
-    gap.insert(gap.begin(), leave);
-    g->frames.insert(g->frames.begin() + static_cast<long>(at), gap.begin(), gap.end());
-    g->description += ", paused on the way (the fingers are cancelled)";
 }
 
 MonkeyGesture MonkeyInput::multiTap(const MonkeyView& view) {

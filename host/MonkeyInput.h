@@ -11,7 +11,7 @@ namespace host {
 
 /// One finger's part in a frame of a monkey gesture; fingers are numbered from 1 within the gesture.
 struct MonkeyTouch {
-    enum class Phase { BEGAN, MOVED, ENDED };
+    enum class Phase { BEGAN, MOVED, ENDED, CANCELLED };
     Phase phase = Phase::BEGAN;
     int finger = 1;
     engine::Vec2 at;
@@ -26,8 +26,8 @@ struct MonkeyFrame {
     std::vector<MonkeyTouch> touches;
 };
 
-/// A gesture, frame by frame. Every finger that goes down in it is lifted in it (or cancelled by a pause on
-/// the way), and a pause is resumed.
+/// A gesture, frame by frame. Every finger that goes down in it is lifted or cancelled in it (a pause on the
+/// way cancels every finger), and a pause is resumed.
 struct MonkeyGesture {
     enum class Kind { TAP, TARGET_TAP, MULTI_TAP, HOLD, DRAG, PINCH, TURN, RAPID_TAPS, BACK, PAUSE, WAIT };
     Kind kind = Kind::WAIT;
@@ -73,7 +73,8 @@ private:
     int framesFor(double seconds, const MonkeyView& view) const;
 
     MonkeyGesture tap(const MonkeyView& view, bool onTarget);
-    /// Now and then the back key, or a trip to the background, in the middle of a gesture.
+    /// Now and then the back key, a trip to the background or the system taking the touch (cancelled) in
+    /// the middle of a one-finger gesture.
     void interrupt(MonkeyGesture* g, const MonkeyView& view);
     MonkeyGesture multiTap(const MonkeyView& view);
     MonkeyGesture hold(const MonkeyView& view);

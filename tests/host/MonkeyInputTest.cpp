@@ -71,6 +71,7 @@ TEST(MonkeyInputTest, EveryGestureIsOneADeviceCouldSend) {
     std::map<Kind, int> kinds;
     std::map<Kind, std::set<int>> fingerCounts;
     int interrupted = 0;
+    std::set<std::string> ways;
     for (int i = 0; i < 3000; ++i) {
         const MonkeyView view = viewWith(i % 5 == 0 ? std::vector<engine::Vec2>{} : targets);
         const MonkeyGesture g = input.next(view);
@@ -94,6 +95,7 @@ TEST(MonkeyInputTest, EveryGestureIsOneADeviceCouldSend) {
                         break;
                     case Phase::MOVED:
                     case Phase::ENDED:
+                    case Phase::CANCELLED:
                         EXPECT_TRUE(down[t.finger]) << "finger " << t.finger << " is not down";
                         down[t.finger] = t.phase == Phase::MOVED;
                         break;
@@ -104,6 +106,9 @@ TEST(MonkeyInputTest, EveryGestureIsOneADeviceCouldSend) {
         const bool midway = g.description.find("on the way") != std::string::npos;
         interrupted += midway ? 1 : 0;
         EXPECT_TRUE(!midway || g.kind == Kind::DRAG || g.kind == Kind::HOLD);
+        for (const char* how : {"back key on the way", "cancelled on the way", "paused on the way"}) {
+            if (g.description.find(how) != std::string::npos) ways.insert(how);
+        }
         for (const auto& [finger, held] : down) EXPECT_FALSE(held) << "finger " << finger << " stays down";
         if (g.kind == Kind::PINCH || g.kind == Kind::TURN || g.kind == Kind::MULTI_TAP) {
             fingerCounts[g.kind].insert(static_cast<int>(used.size()));
@@ -118,7 +123,8 @@ TEST(MonkeyInputTest, EveryGestureIsOneADeviceCouldSend) {
                       Kind::RAPID_TAPS, Kind::BACK, Kind::PAUSE, Kind::WAIT}) {
         EXPECT_GT(kinds[kind], 10) << MonkeyGesture::kindName(kind);
     }
-    EXPECT_GT(interrupted, 20) << "drags and holds are cut into by the back key or a pause now and then";
+    EXPECT_GT(interrupted, 20) << "drags and holds are cut into now and then";
+    EXPECT_EQ(ways.size(), 3u) << "by the back key, the system taking the touch and a pause";
     EXPECT_GT(kinds[Kind::TARGET_TAP], kinds[Kind::TAP]) << "the monkey leans on what answers touches";
     for (Kind kind : {Kind::PINCH, Kind::TURN, Kind::MULTI_TAP}) {
         EXPECT_EQ(fingerCounts[kind], (std::set<int>{2, 3})) << MonkeyGesture::kindName(kind) << " with two and three fingers";
