@@ -11,6 +11,7 @@
 #include "LogRecorder.h"
 #include "SceneQuery.h"
 #include "engine/app/TourActions.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Node.h"
@@ -37,6 +38,11 @@ const char* kPrefix = "monkey: ";
 
 engine::Director* director() {
     return engine::Director::getInstance();
+}
+
+std::size_t textures() {
+    engine::TextureCache* cache = director()->getTextureCache();
+    return cache != nullptr ? cache->getTextureCount() : 0;
 }
 
 } // namespace
@@ -85,6 +91,7 @@ bool Monkey::run(std::string* error) {
     hangWatch_ = std::make_unique<HangWatch>(options_.hangSeconds, [this] { onHang(); });
 
     const std::size_t firstLine = log_.lineCount();
+    texturesAtStart_ = textures();
     const unsigned long start = played_;
     end_ = start + total;
     std::string problem;
@@ -252,6 +259,7 @@ bool Monkey::frame(std::string* problem) {
     engine::Director* d = director();
     const std::string scene = label();
     ++framesPer_[scene];
+    mostTextures_ = std::max(mostTextures_, textures());
     const Where at = leg_ != nullptr ? where(*leg_) : Where::ON;
     if (at == Where::ON && leg_ != nullptr && !driver_.isInBackground()) ++framesOnLeg_[leg_->name];
 
@@ -297,6 +305,10 @@ std::string Monkey::report() const {
         std::snprintf(line, sizeof line, "%s  %-34s %8lu\n", kPrefix, scene.c_str(), frames);
         out += line;
     }
+    // Pictures the cache holds, for a look at what a long run leaves behind.
+    std::snprintf(line, sizeof line, "%stextures cached: %zu at the start, %zu at the most, %zu now\n", kPrefix,
+                  texturesAtStart_, mostTextures_, textures());
+    out += line;
     out += std::string(kPrefix) + "frames in each leg's own scene:";
     for (const MonkeyLeg& leg : MonkeyRoute::all()) {
         auto found = framesOnLeg_.find(leg.name);

@@ -94,6 +94,8 @@ private:
     const MonkeyLeg* leg_ = nullptr;
     unsigned long gestures_ = 0;
     unsigned long end_ = 0;
+    std::size_t texturesAtStart_ = 0;
+    std::size_t mostTextures_ = 0;
     unsigned long lastStep_ = 0;
     // The step layer the walk last saw (compared, never followed) and the moves made on it.
     const engine::Node* walkedFrom_ = nullptr;
