@@ -110,14 +110,17 @@ bool HostOptions::parse(int argc, const char* const argv[], bool hasDisplay, Hos
                 return false;
             }
             parsed.sizeGiven = true;
-        } else if (arg == "--script" || arg == "--out" || arg == "--assets") {
+        } else if (arg == "--script" || arg == "--out" || arg == "--assets" || arg == "--storage") {
             if (!hasValue) return missing();
             std::string text = value();
             if (text.empty()) {
                 *error = arg + " needs a non-empty value";
                 return false;
             }
-            (arg == "--script" ? parsed.script : arg == "--out" ? parsed.outDir : parsed.assets) = text;
+            (arg == "--script"   ? parsed.script
+             : arg == "--out"    ? parsed.outDir
+             : arg == "--assets" ? parsed.assets
+                                 : parsed.storage) = text;
         } else if (arg == "--no-java") {
             parsed.noJava = true;
         } else if (arg == "--demo") {
@@ -148,8 +151,8 @@ bool HostOptions::parse(int argc, const char* const argv[], bool hasDisplay, Hos
 
 const char* HostOptions::usage() {
     return "usage: game [--headless | --window] [--frames N | --seconds S | --script FILE | --monkey S]\n"
-           "            [--seed N] [--monkey-scenes LIST] [--size WxH] [--out DIR] [--assets DIR] [--no-java]\n"
-           "            [--demo]\n"
+           "            [--seed N] [--monkey-scenes LIST] [--size WxH] [--out DIR] [--assets DIR]\n"
+           "            [--storage DIR] [--no-java] [--demo]\n"
            "  --headless       no window: an offscreen 640x960 frame (or --size), time stepped per frame\n"
            "  --window         an SDL window (the default when DISPLAY or WAYLAND_DISPLAY is set)\n"
            "  --size WxH       a phone's screen in pixels: headless the frame; in a window its shape,\n"
@@ -157,8 +160,10 @@ const char* HostOptions::usage() {
            "  --frames N       run N frames, then quit\n"
            "  --seconds S      run S seconds of app time, then quit\n"
            "  --script FILE    play a tour: wait, tap, drag, tap-node, back, pause, resume, shot,\n"
-           "                   expect-scene, wait-scene, wait-node, expect-log, forbid-log, action\n"
-           "                   (a shortcut a screen offers, such as tailor-finish-step), and held\n"
+           "                   expect-scene, wait-scene, wait-node, expect-log, forbid-log, wait-log\n"
+           "                   (until a line with the text is logged), action (a shortcut a screen\n"
+           "                   offers, such as tailor-finish-step), expect-photo (the newest album\n"
+           "                   photo decodes; a copy goes to --out), and held\n"
            "                   fingers: down, move, up (design points, y up), monkey SECONDS SEED [LIST];\n"
            "                   exits 1 when a step fails or a forbidden text was logged\n"
            "  --monkey S       play S seconds of app time of seeded random input (taps, drags, pinches,\n"
@@ -171,6 +176,7 @@ const char* HostOptions::usage() {
            "                   tailor-cutting, tailor-sewing, tailor-decorating), bag, dress, card, photo\n"
            "  --out DIR        where shot pictures go (made when missing; default: the working folder)\n"
            "  --assets DIR     resource root instead of the assets folder beside the program\n"
+           "  --storage DIR    the photo root the desktop services save albums under (default ~/Pictures)\n"
            "  --no-java        do not start the Java VM with the desktop services\n"
            "  --demo           run the built-in demo even when the game library provides the app\n";
 }

@@ -24,6 +24,8 @@ struct HostOptions {
     std::string monkeyScenes;
     std::string outDir = ".";
     std::string assets;
+    /// The photo root the desktop services save albums under; empty keeps their default (~/Pictures).
+    std::string storage;
     bool noJava = false;
     /// Runs the built-in demo even when the game library has an entry point.
     bool demo = false;

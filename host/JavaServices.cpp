@@ -8,6 +8,7 @@
 
 #include "JvmLauncher.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "platform/RenderThread.h"
 
 namespace host {
@@ -40,7 +41,8 @@ bool sanitizerAllowsJvm() {
 
 } // namespace
 
-bool JavaServices::start(const std::string& programFolder, const std::string& resourceRoot) {
+bool JavaServices::start(const std::string& programFolder, const std::string& resourceRoot,
+                         const std::string& storageFolder) {
     const std::string jar = programFolder + "/" + kServicesJar;
     if (!std::filesystem::exists(jar)) {
         ENGINE_LOG_WARN(kTag, "no %s beside the program: running without the Java services", kServicesJar);
@@ -57,8 +59,10 @@ bool JavaServices::start(const std::string& programFolder, const std::string& re
     JvmLauncher::Config config;
     config.classPath = {jar};
     // -Xrs leaves SIGINT and SIGTERM to the host, which ends the run cleanly on them.
-    config.options = {"-Xrs", "-Dgame.resource.root=" + resourceRoot};
+    config.options = {"-Xrs", "-Dgame.resource.root=" + resourceRoot,
+                      "-Dgame.writable.path=" + engine::FileUtils::getInstance()->getWritablePath()};
     if (!library.empty()) config.options.push_back("-Dgame.library.path=" + library);
+    if (!storageFolder.empty()) config.options.push_back("-Dgame.storage.path=" + storageFolder);
     JNIEnv* env = nullptr;
     if (JvmLauncher::start(config, &env) == nullptr || env == nullptr) return false;
     // Reports from the services' threads are queued for this thread's frames.

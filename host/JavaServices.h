@@ -11,7 +11,8 @@ public:
     /// Starts the VM with `programFolder`/game-services.jar and calls DesktopServices.start. The game runs
     /// on without Java (one log line saying why) when the jar is missing, the VM cannot start, or an
     /// address-sanitized build runs without the signal settings the VM needs.
-    static bool start(const std::string& programFolder, const std::string& resourceRoot);
+    static bool start(const std::string& programFolder, const std::string& resourceRoot,
+                      const std::string& storageFolder = std::string());
 };
 
 } // namespace host

@@ -129,6 +129,10 @@ bool TourRunner::step(const TourCommand& command, std::string* problem) {
             return engine::TourActions::run(command.text, problem) && frameOrEnded(problem);
         case Kind::MONKEY:
             return monkey(command, problem);
+        case Kind::WAIT_LOG:
+            return waitLog(command, problem);
+        case Kind::EXPECT_PHOTO:
+            return expectPhoto(command.text, command.picture, problem);
     }
     *problem = "unknown command";
     return false;
@@ -190,21 +194,67 @@ bool TourRunner::shot(const std::string& name, std::string* problem) {
     std::vector<uint8_t> pixels;
     int width = 0, height = 0;
     if (!driver_.captureFrame(&pixels, &width, &height, problem)) return false;
+    engine::RefPtr<engine::Image> image = engine::adoptRef(new engine::Image());
+    if (!image->initWithRawData(pixels.data(), pixels.size(), width, height)) {
+        *problem = "cannot read the frame";
+        return false;
+    }
+    return writePicture(*image, name, problem);
+}
+
+bool TourRunner::writePicture(engine::Image& image, const std::string& name, std::string* problem) {
     std::error_code code;
     std::filesystem::create_directories(outDir_, code);
     if (code) {
         *problem = "cannot make the folder " + outDir_ + ": " + code.message();
         return false;
     }
-    engine::RefPtr<engine::Image> image = engine::adoptRef(new engine::Image());
     std::string path = (std::filesystem::path(outDir_) / (name + ".png")).string();
     // The default framebuffer's alpha says nothing about the picture: keep the colours only.
-    if (!image->initWithRawData(pixels.data(), pixels.size(), width, height) ||
-        !image->saveToFile(path, true)) {
+    if (!image.saveToFile(path, true)) {
         *problem = "cannot write " + path;
         return false;
     }
     return true;
+}
+
+bool TourRunner::expectPhoto(const std::string& album, const std::string& name, std::string* problem) {
+    if (storage_.empty()) {
+        *problem = "no storage folder (give the host --storage DIR)";
+        return false;
+    }
+    const std::filesystem::path folder = std::filesystem::path(storage_) / album;
+    std::error_code code;
+    std::filesystem::path newest;
+    std::filesystem::file_time_type newestTime;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, code)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".jpg") continue;
+        const auto time = entry.last_write_time();
+        if (newest.empty() || time >= newestTime) {
+            newest = entry.path();
+            newestTime = time;
+        }
+    }
+    if (newest.empty()) {
+        *problem = "no photo (.jpg) in " + folder.string();
+        return false;
+    }
+    char magic[2] = {0, 0};
+    if (std::FILE* file = std::fopen(newest.c_str(), "rb")) {
+        if (std::fread(magic, 1, 2, file) != 2) magic[0] = 0;
+        std::fclose(file);
+    }
+    if (static_cast<unsigned char>(magic[0]) != 0xFF || static_cast<unsigned char>(magic[1]) != 0xD8) {
+        *problem = newest.string() + " is not a JPEG";
+        return false;
+    }
+    engine::RefPtr<engine::Image> image = engine::adoptRef(new engine::Image());
+    if (!image->initWithImageFile(newest.string())) {
+        *problem = newest.string() + " does not decode";
+        return false;
+    }
+    ENGINE_LOG_INFO("tour", "album photo %s: %d x %d", newest.c_str(), image->getWidth(), image->getHeight());
+    return writePicture(*image, name, problem);
 }
 
 bool TourRunner::expectScene(const std::string& className, std::string* problem) {
@@ -305,6 +355,20 @@ bool TourRunner::waitNode(const TourCommand& command, std::string* problem) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%g", command.numbers[0]);
     *problem = "no visible node named \"" + command.text + "\" within " + seconds + " s";
+    return false;
+}
+
+bool TourRunner::waitLog(const TourCommand& command, std::string* problem) {
+    const long frames = std::lround(command.numbers[0] / driver_.frameInterval());
+    const std::size_t from = log_.lineCount();
+    for (long i = 0;; ++i) {
+        if (log_.countFrom(from, command.text, nullptr) > 0) return true;
+        if (i == frames) break;
+        if (!frameOrEnded(problem)) return false;
+    }
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", command.numbers[0]);
+    *problem = "no line containing \"" + command.text + "\" was logged within " + seconds + " s";
     return false;
 }
 

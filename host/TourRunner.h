@@ -9,6 +9,10 @@
 #include "engine/core/Vec2.h"
 #include "engine/scene/TouchInput.h"
 
+namespace engine {
+class Image;
+} // namespace engine
+
 namespace host {
 
 class FrameDriver;
@@ -25,7 +29,12 @@ class LogRecorder;
 /// `down`, `move` and `up` hold fingers 1 to 9 across steps (a finger held down, moved through points over a
 /// time, one move a frame, and lifted where it last was), so a tour can drag in stages or hold two fingers;
 /// they are their own touches, apart from those of tap and drag. Going to the background cancels them, and
-/// fingers still down when the tour ends are lifted. `wait-node` runs frames until a node of that name shows.
+/// fingers still down when the tour ends are lifted. `wait-node` runs frames until a node of that name shows;
+/// `wait-log` until a line logged from that step on contains its text (an outcome that arrives in real time,
+/// such as a desktop ad's).
+///
+/// `expect-photo ALBUM NAME` looks in the album folder under the storage folder for the newest ".jpg", which
+/// must be a JPEG that decodes; a copy goes to the picture folder as NAME.png, to be looked at.
 ///
 /// `monkey SECONDS SEED [SCENES]` plays a monkey run (Monkey) there and then; it fails the step as the
 /// monkey fails.
@@ -42,6 +51,8 @@ public:
     /// first failure with `error` as "SCRIPT:LINE: COMMAND: what went wrong"; then, and at the end, adds
     /// one such line for each armed forbid-log whose text was logged.
     bool run(const std::vector<TourCommand>& commands, std::string* error);
+    /// The photo root the desktop services save albums under (the host's --storage), for expect-photo.
+    void setStorageFolder(std::string folder) { storage_ = std::move(folder); }
 
 private:
     bool step(const TourCommand& command, std::string* problem);
@@ -49,10 +60,13 @@ private:
     bool drag(const TourCommand& command, std::string* problem);
     bool tapNode(const std::string& name, std::string* problem);
     bool shot(const std::string& name, std::string* problem);
+    bool expectPhoto(const std::string& album, const std::string& name, std::string* problem);
+    bool writePicture(engine::Image& image, const std::string& name, std::string* problem);
     bool expectScene(const std::string& className, std::string* problem);
     bool waitScene(const TourCommand& command, std::string* problem);
     bool waitNode(const TourCommand& command, std::string* problem);
     bool monkey(const TourCommand& command, std::string* problem);
+    bool waitLog(const TourCommand& command, std::string* problem);
     bool fingerDown(const TourCommand& command, std::string* problem);
     bool fingerMove(const TourCommand& command, std::string* problem);
     bool fingerUp(const TourCommand& command, std::string* problem);
@@ -71,6 +85,7 @@ private:
     const LogRecorder& log_;
     std::string outDir_;
     std::string scriptName_;
+    std::string storage_;
     std::vector<Forbidden> forbidden_;
     bool stepped_ = false; // a step other than forbid-log has run
     std::unique_ptr<engine::TouchInput> fingers_;

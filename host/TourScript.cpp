@@ -39,6 +39,8 @@ const Syntax kSyntax[] = {
     {"wait-node", TourCommand::Kind::WAIT_NODE, 1, true, "wait-node SECONDS NAME"},
     {"action", TourCommand::Kind::ACTION, 0, true, "action NAME"},
     {"monkey", TourCommand::Kind::MONKEY, 1, false, "monkey SECONDS SEED [SCENES]"},
+    {"wait-log", TourCommand::Kind::WAIT_LOG, 1, true, "wait-log SECONDS TEXT"},
+    {"expect-photo", TourCommand::Kind::EXPECT_PHOTO, 0, true, "expect-photo ALBUM NAME"},
 };
 
 constexpr int kMaxFinger = 9;
@@ -119,12 +121,31 @@ bool parseLine(const std::string& text, TourCommand* command, std::string* error
         command->text = rest;
         return true;
     }
+    if (syntax->kind == TourCommand::Kind::WAIT_LOG) {
+        // The seconds, then the text to the end of the line, blanks and all.
+        const std::size_t split = rest.find_first_of(kSpace);
+        float seconds = 0.0f;
+        const std::size_t textStart = split == std::string::npos ? std::string::npos : rest.find_first_not_of(kSpace, split);
+        if (textStart == std::string::npos || !parseNumber(rest.substr(0, split), &seconds)) {
+            *error = std::string("expected: ") + syntax->usage;
+            return false;
+        }
+        if (seconds < 0.0f) {
+            *error = "a time cannot be negative (" + std::string(syntax->usage) + ")";
+            return false;
+        }
+        command->numbers.push_back(seconds);
+        command->text = rest.substr(textStart);
+        return true;
+    }
 
     std::vector<std::string> tokens;
     std::istringstream stream(rest);
     for (std::string token; stream >> token;) tokens.push_back(token);
     if (syntax->kind == TourCommand::Kind::MONKEY) return parseMonkey(tokens, command, error);
-    const std::size_t wanted = static_cast<std::size_t>(syntax->numbers) + (syntax->wantsText ? 1 : 0);
+    // expect-photo names an album and a picture; every other command at most one name.
+    const std::size_t names = syntax->kind == TourCommand::Kind::EXPECT_PHOTO ? 2 : syntax->wantsText ? 1 : 0;
+    const std::size_t wanted = static_cast<std::size_t>(syntax->numbers) + names;
     const bool fits = syntax->points ? tokens.size() >= wanted + 2 && (tokens.size() - wanted) % 2 == 0
                                      : tokens.size() == wanted;
     if (!fits) {
@@ -140,7 +161,16 @@ bool parseLine(const std::string& text, TourCommand* command, std::string* error
         }
         command->numbers.push_back(value);
     }
-    if (syntax->wantsText) command->text = tokens.back();
+    if (names == 2) {
+        command->text = tokens[tokens.size() - 2];
+        command->picture = tokens.back();
+        if (!isPlainName(command->text) || !isPlainName(command->picture)) {
+            *error = "an album and a picture are plain names (letters, digits, '-', '_', '.')";
+            return false;
+        }
+    } else if (syntax->wantsText) {
+        command->text = tokens.back();
+    }
 
     using Kind = TourCommand::Kind;
     const Kind kind = syntax->kind;

@@ -26,18 +26,23 @@ struct TourCommand {
         FINGER_UP,
         WAIT_NODE,
         ACTION,
-        MONKEY
+        MONKEY,
+        WAIT_LOG,
+        EXPECT_PHOTO
     };
 
     Kind kind = Kind::WAIT;
     /// The line of the script it came from, counted from 1.
     int line = 0;
-    /// wait, wait-scene and wait-node: {seconds}; tap: {x, y}; drag: {x1, y1, x2, y2, seconds}; down: {finger,
+    /// wait, wait-scene, wait-node and wait-log: {seconds}; tap: {x, y}; drag: {x1, y1, x2, y2, seconds}; down: {finger,
     /// x, y}; move: {finger, seconds, x1, y1, x2, y2, ...}; up: {finger}.
     std::vector<float> numbers;
     /// tap-node and wait-node: the node name; shot: the picture name; expect-scene, wait-scene: the class;
-    /// expect-log and forbid-log: the text; action: the action's name; monkey: its scenes (may be empty).
+    /// expect-log, forbid-log and wait-log: the text; action: the action's name; expect-photo: the album;
+    /// monkey: its scenes (may be empty).
     std::string text;
+    /// expect-photo: the name of the picture the photo is copied to.
+    std::string picture;
     /// monkey: {seconds} in `numbers` and the seed here.
     std::uint64_t seed = 0;
 };
@@ -46,9 +51,10 @@ struct TourCommand {
 ///
 ///   wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 SECONDS | tap-node NAME | back | pause | resume
 ///   shot NAME | expect-scene CLASSNAME | wait-scene SECONDS CLASSNAME | wait-node SECONDS NAME
-///   expect-log TEXT | forbid-log TEXT (TEXT: the rest of the line)
+///   expect-log TEXT | forbid-log TEXT | wait-log SECONDS TEXT (TEXT: the rest of the line)
 ///   down FINGER X Y | move FINGER SECONDS X Y [X Y ...] | up FINGER   (FINGER: 1 to 9, held between them)
 ///   action NAME | monkey SECONDS SEED [SCENES]   (SCENES: the monkey's legs, comma-separated)
+///   expect-photo ALBUM NAME   (the newest photo of the album under --storage, copied to NAME.png)
 class TourScript {
 public:
     /// Parses the whole script; on the first malformed line returns false with `error` as

@@ -131,7 +131,8 @@ int run(const host::HostOptions& options, host::LogRecorder& log) {
                                               : host::FrameDriver::Mode::WINDOW);
     const std::string folder = executableFolder();
     if (!options.noJava)
-        host::JavaServices::start(folder, engine::FileUtils::getInstance()->getResourceRoot());
+        host::JavaServices::start(folder, engine::FileUtils::getInstance()->getResourceRoot(),
+                                  options.storage.empty() ? std::string() : std::filesystem::absolute(options.storage).string());
     registerViewFactory(options);
 
     std::unique_ptr<host::DemoApp> demo;
@@ -153,6 +154,7 @@ int run(const host::HostOptions& options, host::LogRecorder& log) {
     int status = 0;
     if (!options.script.empty()) {
         host::TourRunner runner(driver, log, options.outDir, options.script);
+        runner.setStorageFolder(options.storage);
         std::string error;
         if (runner.run(tour, &error)) {
             std::fprintf(stderr, "game: tour %s passed (%zu steps, %lu frames)\n", options.script.c_str(),

@@ -10,11 +10,11 @@
 #include "framework/PopDialog.h"
 #include "scene/BagScene.h"
 #include "scene/CardScene.h"
-#include "scene/DressUpScene.h"
+#include "dressup/DressUpScene.h"
 #include "scene/HomeScene.h"
 #include "scene/LoadingScene.h"
 #include "scene/MapScene.h"
-#include "scene/PhotoScene.h"
+#include "dressup/PhotoScene.h"
 #include "tailor/TailorScene.h"
 
 namespace {

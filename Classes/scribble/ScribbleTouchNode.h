@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/core/RefPtr.h"
+#include "engine/scene/EventListener.h"
 #include "scribble/ScribbleNode.h"
 
 namespace engine {
 class Event;
-class EventListenerTouchOneByOne;
 class Touch;
 } // namespace engine
 

@@ -12,6 +12,7 @@
 #include "engine/scene/EventListener.h"
 #include "engine/scene/Touch.h"
 #include "widgets/Adapter.h"
+#include "widgets/StickerGesture.h"
 
 namespace {
 
@@ -293,17 +294,7 @@ void GridView::setTouchEnabled(bool enabled) {
 }
 
 engine::Rect GridView::getViewRect() const {
-    float scaleX = 1.0f, scaleY = 1.0f;
-    for (const engine::Node* node = this; node; node = node->getParent()) {
-        scaleX *= node->getScaleX();
-        scaleY *= node->getScaleY();
-    }
-    engine::Vec2 origin = convertToWorldSpace(engine::Vec2::ZERO);
-    const float width = viewSize_.width * std::fabs(scaleX);
-    const float height = viewSize_.height * std::fabs(scaleY);
-    if (scaleX < 0.0f) origin.x -= width;
-    if (scaleY < 0.0f) origin.y -= height;
-    return engine::Rect(origin.x, origin.y, width, height);
+    return sticker::scaledWorldRect(this, viewSize_);
 }
 
 engine::Node* GridView::getTouchNode(const engine::Vec2& location) const {

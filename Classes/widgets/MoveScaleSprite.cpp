@@ -20,11 +20,6 @@ namespace {
 
 constexpr int kLogDebug = 3;
 constexpr const char* kTag = "MoveScaleSprite";
-constexpr float kDegreesPerRadian = 57.29578f;
-// Below this start distance (points) two fingers give no scale to go by.
-constexpr float kMinPinchDistance = 1.0f;
-
-float angleOf(const engine::Vec2& v) { return std::atan2(v.y, v.x); }
 
 } // namespace
 
@@ -73,18 +68,14 @@ bool MoveScaleSprite::initWithFile(const std::string& file) {
 void MoveScaleSprite::achorMagic(const engine::Vec2& worldPoint) {
     const engine::Size size = getContentSize();
     if (size.width <= 0.0f || size.height <= 0.0f) return;
-    const engine::Vec2 local = convertToNodeSpace(worldPoint);
-    setAnchorPoint(engine::Vec2(local.x / size.width, local.y / size.height));
-    setPosition(getParent() ? getParent()->convertToNodeSpace(worldPoint) : worldPoint);
+    sticker::anchorUnder(this, worldPoint);
     char point[96];
     std::snprintf(point, sizeof point, "%f,%f", worldPoint.x, worldPoint.y);
     engine::androidLog(kLogDebug, kTag, "%s : %s", "achorMagic", point);
 }
 
 engine::Rect MoveScaleSprite::hitBox() const {
-    engine::Rect box = getBoundingBox();
-    if (getParent()) box.origin = getParent()->convertToWorldSpace(box.origin);
-    return box;
+    return sticker::boxWithWorldCorner(this);
 }
 
 bool MoveScaleSprite::holds(const engine::Touch* touch) const {
@@ -112,13 +103,10 @@ bool MoveScaleSprite::touchBegan(engine::Touch* touch, engine::Event* event) {
             // Only a sticker that is held shows its ghost: one that lets the touch pass would keep it on.
             ghost_->setVisible(isClipe_);
             if (touches_.size() == 1) {
+                lastPoint_ = location;
                 achorMagic(location);
             } else if (touches_.size() == 2) {
-                const engine::Vec2 first = touches_[0]->getLocation(), second = touches_[1]->getLocation();
-                startDistance_ = first.distance(second);
-                startScale_ = getScale();
-                startRotation_ = getRotation();
-                startAngle_ = angleOf(second - first);
+                pinch_.start(touches_[0]->getLocation(), touches_[1]->getLocation(), this);
             }
         }
     }
@@ -132,19 +120,21 @@ void MoveScaleSprite::touchMoved(engine::Touch* touch, engine::Event*) {
     listener_->setSwallowTouches(true);
     const engine::Vec2 location = touch->getLocation();
     if (std::fabs(location.x - lastPoint_.x) < kMoveFilter && std::fabs(location.y - lastPoint_.y) < kMoveFilter) return;
+    const engine::Vec2 from = lastPoint_;
     lastPoint_ = location;
     if (touches_.size() == 1) {
-        setPosition(getPosition() + touch->getDelta());
+        // The whole way since the last handled move, so a slow finger does not leave the sticker behind, and
+        // in the parent's points, so a scaled parent does not make it run ahead.
+        const engine::Node* parent = getParent();
+        const engine::Vec2 step = parent ? parent->convertToNodeSpace(location) - parent->convertToNodeSpace(from)
+                                         : location - from;
+        setPosition(getPosition() + step);
     } else if (touches_.size() == 2) {
         const engine::Vec2 first = touches_[0]->getLocation(), second = touches_[1]->getLocation();
-        if (startDistance_ >= kMinPinchDistance) {
-            const float scale = startScale_ * first.distance(second) / startDistance_;
-            setScale(std::clamp(scale, minScale_, maxScale_));
-        }
-        const float angle = angleOf(second - first);
-        setRotation(startRotation_ - angle * kDegreesPerRadian + startAngle_ * kDegreesPerRadian);
+        pinch_.apply(first, second, this, minScale_, maxScale_);
+        const float degrees = sticker::TwoFingers::angleOf(first, second) * sticker::TwoFingers::kDegreesPerRadian;
         char values[128];
-        std::snprintf(values, sizeof values, "%f,%f,%f", startRotation_, angle * kDegreesPerRadian, startAngle_);
+        std::snprintf(values, sizeof values, "%f,%f,%f", pinch_.startRotation(), degrees, pinch_.startAngle());
         engine::androidLog(kLogDebug, kTag, "%s : %s", "operator()", values);
     }
 }
@@ -153,7 +143,11 @@ void MoveScaleSprite::touchEnded(engine::Touch* touch, engine::Event*) {
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                   [touch](const engine::RefPtr<engine::Touch>& held) { return held.get() == touch; }),
                    touches_.end());
-    if (!touches_.empty()) return;
+    if (!touches_.empty()) {
+        // The finger left holding it drags on from where it is.
+        lastPoint_ = touches_.front()->getLocation();
+        return;
+    }
     ghost_->setVisible(false);
     if (hitBox().intersectsRect(activeRect_)) return;
     engine::androidLog(kLogDebug, kTag, " =========== ");

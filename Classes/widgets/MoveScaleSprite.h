@@ -5,6 +5,7 @@
 
 #include "engine/core/RefPtr.h"
 #include "engine/draw/Sprite.h"
+#include "widgets/StickerGesture.h"
 
 namespace engine {
 class Event;
@@ -71,8 +72,5 @@ private:
     engine::RefPtr<engine::EventListenerTouchOneByOne> listener_;
     std::vector<engine::RefPtr<engine::Touch>> touches_;
     engine::Vec2 lastPoint_;
-    float startDistance_ = 0.0f;
-    float startScale_ = 1.0f;
-    float startAngle_ = 0.0f;
-    float startRotation_ = 0.0f;
+    sticker::TwoFingers pinch_;
 };

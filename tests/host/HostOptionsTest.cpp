@@ -33,7 +33,7 @@ TEST(HostOptionsTest, ValuesAreRead) {
     HostOptions options;
     std::string error;
     ASSERT_TRUE(parse({"--headless", "--script", "t.tour", "--out", "shots", "--size", "320x480", "--assets",
-                       "pack", "--no-java", "--demo"},
+                       "pack", "--storage", "photos", "--no-java", "--demo"},
                       true, &options, &error))
         << error;
     EXPECT_EQ(options.script, "t.tour");
@@ -42,6 +42,7 @@ TEST(HostOptionsTest, ValuesAreRead) {
     EXPECT_EQ(options.height, 480);
     EXPECT_TRUE(options.sizeGiven);
     EXPECT_EQ(options.assets, "pack");
+    EXPECT_EQ(options.storage, "photos");
     EXPECT_TRUE(options.noJava);
     EXPECT_TRUE(options.demo);
 

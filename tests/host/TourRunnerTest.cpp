@@ -96,10 +96,12 @@ protected:
         return shared;
     }
 
-    bool play(const std::string& source, std::string* error, const host::LogRecorder* log = nullptr) {
+    bool play(const std::string& source, std::string* error, const host::LogRecorder* log = nullptr,
+              const std::string& storage = std::string()) {
         std::vector<host::TourCommand> commands;
         if (!host::TourScript::parse(source, &commands, error)) return false;
         host::TourRunner runner(driver_, log != nullptr ? *log : log_, outDir_.string(), "test.tour");
+        runner.setStorageFolder(storage);
         return runner.run(commands, error);
     }
 
@@ -163,6 +165,7 @@ TEST_F(TourRunnerTest, AFailingStepStopsTheTourAndNamesItsLine) {
         {"down 3 15 15\nmove 4 0.1 16 16\n", "test.tour:2: move: finger 4 is not down"},
         {"down 3 15 15\ndown 3 16 16\n", "test.tour:2: down: finger 3 is already down"},
         {"wait-node 0.1 nobody\n", "test.tour:1: wait-node: no visible node named \"nobody\" within 0.1 s"},
+        {"wait-log 0.1 never said\n", "test.tour:1: wait-log: no line containing \"never said\" was logged within 0.1 s"},
         {"down 1 7 7\npause\ndown 2 8 8\n", "test.tour:3: down: the app is in the background (resume it first)"},
     };
     for (const Case& c : cases) {
@@ -214,6 +217,18 @@ TEST_F(TourRunnerTest, WaitNodeRunsFramesUntilTheNodeShows) {
     const unsigned int frames = engine::Director::getInstance()->getTotalFrames() - before;
     EXPECT_GE(frames, 30u);
     EXPECT_LE(frames, 33u) << "it stops waiting as soon as the node shows";
+}
+
+// Only lines logged from the step on count: an earlier line with the text does not end the wait.
+TEST_F(TourRunnerTest, WaitLogRunsFramesUntilTheTextIsLogged) {
+    ENGINE_LOG_INFO("target", "news arrives");
+    layer_->scheduleOnce([](float) { ENGINE_LOG_INFO("target", "news arrives again"); }, 0.5f, "say");
+    const unsigned int before = engine::Director::getInstance()->getTotalFrames();
+    std::string error;
+    ASSERT_TRUE(play("wait-log 2 news arrives\n", &error)) << error;
+    const unsigned int frames = engine::Director::getInstance()->getTotalFrames() - before;
+    EXPECT_GE(frames, 30u);
+    EXPECT_LE(frames, 33u) << "it stops waiting as soon as the line comes";
 }
 
 // An armed text fails the tour only when it ends (every later step still runs), naming the script line that
@@ -272,4 +287,31 @@ TEST_F(TourRunnerTest, WaitSceneEndsWhenTheSceneIsOnStage) {
     EXPECT_EQ(
         error,
         "test.tour:1: wait-scene: no TargetLayer within 0.25 s, the running scene is Scene holding Layer");
+}
+
+TEST_F(TourRunnerTest, ExpectPhotoCopiesTheAlbumsNewestJpegAndRefusesAnythingElse) {
+    const std::filesystem::path storage = outDir_ / "storage";
+    const std::filesystem::path album = storage / "Plumhallow";
+    std::filesystem::create_directories(album);
+    std::string error;
+    EXPECT_FALSE(play("expect-photo Plumhallow photo\n", &error));
+    EXPECT_NE(error.find("--storage"), std::string::npos) << error;
+    EXPECT_FALSE(play("expect-photo Plumhallow photo\n", &error, nullptr, storage.string()));
+    EXPECT_NE(error.find("no photo"), std::string::npos) << error;
+
+    // A PNG under a .jpg name is no JPEG.
+    std::vector<unsigned char> pixels(8 * 6 * 4, 200);
+    engine::RefPtr<engine::Image> picture = engine::adoptRef(new engine::Image());
+    ASSERT_TRUE(picture->initWithRawData(pixels.data(), pixels.size(), 8, 6));
+    ASSERT_TRUE(picture->saveToFile((album / "a.png").string(), true));
+    std::filesystem::rename(album / "a.png", album / "2024-01-01 10:00:00.jpg");
+    EXPECT_FALSE(play("expect-photo Plumhallow photo\n", &error, nullptr, storage.string()));
+    EXPECT_NE(error.find("is not a JPEG"), std::string::npos) << error;
+
+    ASSERT_TRUE(picture->saveToFile((album / "2024-01-01 10:00:01.jpg").string(), true));
+    ASSERT_TRUE(play("expect-photo Plumhallow photo\n", &error, nullptr, storage.string())) << error;
+    engine::RefPtr<engine::Image> copy = engine::adoptRef(new engine::Image());
+    ASSERT_TRUE(copy->initWithImageFile((outDir_ / "photo.png").string()));
+    EXPECT_EQ(copy->getWidth(), 8);
+    EXPECT_EQ(copy->getHeight(), 6);
 }

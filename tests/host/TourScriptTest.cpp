@@ -33,6 +33,8 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         "up 2\n"
         "wait-node 3 BottomNext\n"
         "action tailor-finish-step\n"
+        "wait-log 2.5  reward outcome 1: unlocked \n"
+        "expect-photo Plumhallow road-photo\n"
         "monkey 30 7\n"
         "monkey 2.5 18446744073709551615 tailor,bag\n";
     std::vector<TourCommand> commands;
@@ -65,8 +67,10 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         {Kind::FINGER_UP, 20, {2}, ""},
         {Kind::WAIT_NODE, 21, {3}, "BottomNext"},
         {Kind::ACTION, 22, {}, "tailor-finish-step"},
-        {Kind::MONKEY, 23, {30}, ""},
-        {Kind::MONKEY, 24, {2.5f}, "tailor,bag"},
+        {Kind::WAIT_LOG, 23, {2.5f}, "reward outcome 1: unlocked"},
+        {Kind::EXPECT_PHOTO, 24, {}, "Plumhallow"},
+        {Kind::MONKEY, 25, {30}, ""},
+        {Kind::MONKEY, 26, {2.5f}, "tailor,bag"},
     };
     ASSERT_EQ(commands.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -76,8 +80,9 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         EXPECT_EQ(commands[i].numbers, expected[i].numbers);
         EXPECT_EQ(commands[i].text, expected[i].text);
     }
-    EXPECT_EQ(commands[19].seed, 7u);
-    EXPECT_EQ(commands[20].seed, 18446744073709551615ULL) << "seeds are read whole, not as floats";
+    EXPECT_EQ(commands[20].picture, "road-photo");
+    EXPECT_EQ(commands[21].seed, 7u);
+    EXPECT_EQ(commands[22].seed, 18446744073709551615ULL) << "seeds are read whole, not as floats";
 }
 
 TEST(TourScriptTest, AMalformedLineIsRejectedWithItsNumber) {
@@ -100,6 +105,10 @@ TEST(TourScriptTest, AMalformedLineIsRejectedWithItsNumber) {
         "monkey",         "monkey 10",       "monkey 0 1",
         "monkey 10 -1",   "monkey 10 1.5",   "monkey 10 1 garden",
         "monkey 10 1 map bag",
+        "wait-log",       "wait-log 2",      "wait-log soon x",
+        "wait-log -1 x",
+        "expect-photo",   "expect-photo A",  "expect-photo A b c",
+        "expect-photo ../A b", "expect-photo A b/c",
     };
     for (const char* line : bad) {
         SCOPED_TRACE(line);

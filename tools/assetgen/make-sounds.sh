@@ -23,6 +23,11 @@ effect() {  # kind target.wav
     no)    sox -R -n -r $rate -c 1 -b 16 "$2" synth 0.09 pluck G4 : synth 0.16 pluck D4 fade q 0 0.16 0.1 ;;
     chime) sox -R -n -r $rate -c 1 -b 16 "$2" synth 0.1 pluck C5 : synth 0.1 pluck E5 : synth 0.1 pluck G5 \
              : synth 0.4 pluck C6 fade q 0 0.4 0.3 ;;
+    # The tools' sounds; the last three play looped, so they start and end quiet.
+    spray)   sox -R -n -r $rate -c 1 -b 16 "$2" synth 0.35 whitenoise vol 0.5 highpass 3000 fade q 0.02 0.35 0.2 ;;
+    hiss)    sox -R -n -r $rate -c 1 -b 16 "$2" synth 1.0 pinknoise lowpass 2500 fade q 0.05 1.0 0.05 vol 0.35 ;;
+    snip)    sox -R -n -r $rate -c 1 -b 16 "$2" synth 0.05 whitenoise vol 0.6 highpass 2500 fade q 0 0.05 0.04 pad 0 0.2 repeat 1 ;;
+    machine) sox -R -n -r $rate -c 1 -b 16 "$2" synth 1.0 whitenoise lowpass 1200 tremolo 14 95 fade q 0.03 1.0 0.03 vol 0.6 ;;
   esac
 }
 
@@ -60,7 +65,7 @@ while IFS='|' read -r kind path words || [ -n "$kind" ]; do
       fi
       voice "$words" "$pcm" ;;
     music) music "$pcm" ;;
-    click|yes|no|chime) effect "$kind" "$pcm" ;;
+    click|yes|no|chime|spray|hiss|snip|machine) effect "$kind" "$pcm" ;;
     *) echo "make-sounds: $table: unknown kind '$kind' for $path" >&2; exit 1 ;;
   esac
   case $path in

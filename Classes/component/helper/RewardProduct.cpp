@@ -57,7 +57,8 @@ void RewardProduct::printProductInfos() const {
         std::string list;
         char buffer[64];
         for (const Range& range : group.second) {
-            std::snprintf(buffer, sizeof(buffer), "{%d,%d},", static_cast<int>(range.x), static_cast<int>(range.y));
+            // As numbers: the table's ends may be beyond an int, where a cast is undefined.
+            std::snprintf(buffer, sizeof(buffer), "{%g,%g},", static_cast<double>(range.x), static_cast<double>(range.y));
             list += buffer;
         }
         engine::androidLog(kLogDebug, kTag, "%s %s range = %s", rewardId_.c_str(), group.first.c_str(),

@@ -8,6 +8,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 #include "platform/jni/JniSupport.h"
 #include "platform/moregame/MoreGamesJNI.h"
@@ -68,6 +69,8 @@ void VMQInternalLibManager::saveToAlbum(engine::Image* image, const std::functio
     } else {
         const std::string folder = root + "/" + album;
         createDirectory(folder.c_str());
+        // Photos are written to a temporary and renamed; one whose writer was killed is cleared here.
+        engine::FileUtils::removeStaleTemporaries(folder);
 
         const engine::CalendarDate now = engine::Clock::current().localNow();
         char stamp[100];

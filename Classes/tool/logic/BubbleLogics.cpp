@@ -1,5 +1,6 @@
 #include "tool/logic/BubbleLogics.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/action/FadeOut.h"
@@ -35,7 +36,6 @@ TOOL_RUNTIME_DEFINE(MyLogic_2);
 
 namespace {
 
-constexpr const char* kBlowKey = "logic_can_create_bubbles";
 constexpr float kBlowPause = 0.02f;
 constexpr std::size_t kMostBubblesHeld = 150;
 
@@ -111,11 +111,14 @@ void Logic_3::readSpritePixels(engine::Sprite* picture, float scaleX, float scal
 
 bool Logic_3::isInRect(const Vec2& point) const {
     if (!pixels_ || pixelWidth_ <= 0 || pixelHeight_ <= 0 || !boneRect_.containsPoint(point)) return false;
-    // Rows run top to bottom; a point on the lower or right edge is read from the last row or column.
-    const auto column = std::min(static_cast<unsigned int>(point.x - boneRect_.getMinX()),
-                                 static_cast<unsigned int>(pixelWidth_ - 1));
-    const auto row = std::min(static_cast<unsigned int>(pixelHeight_ - (point.y - boneRect_.getMinY())),
-                              static_cast<unsigned int>(pixelHeight_ - 1));
+    // Signed and rounded down: the rectangle may be larger than the copy (a picture shown bigger than its
+    // texture), and a point beyond the copy is transparent. Rows run top to bottom; a point exactly on the
+    // lower or right edge reads the last row or column.
+    int column = static_cast<int>(std::floor(point.x - boneRect_.getMinX()));
+    int row = static_cast<int>(std::floor(pixelHeight_ - (point.y - boneRect_.getMinY())));
+    if (column == pixelWidth_) column = pixelWidth_ - 1;
+    if (row == pixelHeight_) row = pixelHeight_ - 1;
+    if (column < 0 || row < 0 || column >= pixelWidth_ || row >= pixelHeight_) return false;
     const std::size_t index = (static_cast<std::size_t>(row) * pixelWidth_ + column) * 4 + 3;
     return index < pixels_->getDataLen() && pixels_->getData()[index] != 0;
 }

@@ -19,6 +19,9 @@ class Sprite;
 /// growing from 0.1 to full size. The bubbles go to the logic's node and into its results.
 class Logic_3 : public OperateLogic {
     TOOL_RUNTIME_CLASS(Logic_3);
+    /// Key of the one-shot entry that lets the next bubble come.
+    static constexpr const char* kBlowKey = "logic_can_create_bubbles";
+
     bool init() override;
     void dataRefresh() override;
     void touchMove(const engine::Vec2& previous, const engine::Vec2& current) override;
@@ -29,7 +32,8 @@ class Logic_3 : public OperateLogic {
     /// Makes one bubble at `point` when allowed.
     virtual void createBubbles(const engine::Vec2& point);
 
-    /// True when `point` lies on an opaque pixel of the bone's picture.
+    /// True when `point` lies on an opaque pixel of the bone's picture; a point of the rectangle that falls
+    /// outside the pixel copy is transparent.
     bool isInRect(const engine::Vec2& point) const;
     /// Raises the bubble flag again.
     void canCreateBubbles(float dt);

@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 
+constexpr float kMostLapsPerStep = 4.0f;
+
 float lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
@@ -176,6 +178,10 @@ void ArmatureAnimation::update(float dt) {
 
 void ArmatureAnimation::advance(float frames) {
     const float duration = static_cast<float>(movement_->duration);
+    // The file's frame rate and speed times the game's scale can be anything: a step plays a few laps at
+    // the most (each lap reports its events), so it never loops for ever, and nothing makes the frame NaN.
+    if (!(frames >= 0.0f)) frames = 0.0f;
+    frames = std::min(frames, std::max(duration, 1.0f) * kMostLapsPerStep);
     float from = frame_;
     float to = frame_ + frames;
     if (duration <= 0.0f) {

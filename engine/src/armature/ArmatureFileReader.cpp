@@ -5,84 +5,23 @@
 #include <set>
 
 #include "engine/armature/ArmatureData.h"
+#include "engine/platform/JsonFields.h"
 
 namespace engine {
 namespace {
 
 using Json = nlohmann::json;
 
-// Field access that remembers the first fault and answers defaults afterwards, so one bad file gives one
-// message.
-class Fields {
-public:
-    explicit Fields(std::string& error) : error_(error) {}
-
-    bool failed() const { return !error_.empty(); }
-    void fail(const std::string& message) {
-        if (error_.empty()) error_ = message;
-    }
-
-    float number(const Json& object, const char* key, float fallback, const std::string& where) {
-        auto it = object.find(key);
-        if (it == object.end()) return fallback;
-        if (!it->is_number()) {
-            fail(where + "." + key + " is not a number");
-            return fallback;
-        }
-        return it->get<float>();
-    }
-    int integer(const Json& object, const char* key, int fallback, const std::string& where) {
-        auto it = object.find(key);
-        if (it == object.end()) return fallback;
-        if (!it->is_number_integer()) {
-            fail(where + "." + key + " is not a whole number");
-            return fallback;
-        }
-        return it->get<int>();
-    }
-    std::string text(const Json& object, const char* key, const std::string& fallback,
-                     const std::string& where) {
-        auto it = object.find(key);
-        if (it == object.end()) return fallback;
-        if (!it->is_string()) {
-            fail(where + "." + key + " is not a string");
-            return fallback;
-        }
-        return it->get<std::string>();
-    }
-    bool flag(const Json& object, const char* key, bool fallback, const std::string& where) {
-        auto it = object.find(key);
-        if (it == object.end()) return fallback;
-        if (!it->is_boolean()) {
-            fail(where + "." + key + " is not true or false");
-            return fallback;
-        }
-        return it->get<bool>();
-    }
-    const Json* array(const Json& object, const char* key, const std::string& where) {
-        auto it = object.find(key);
-        if (it == object.end()) return nullptr;
-        if (!it->is_array()) {
-            fail(where + "." + key + " is not an array");
-            return nullptr;
-        }
-        return &*it;
-    }
-
-    TransformData transform(const Json& object, const std::string& where) {
-        TransformData t;
-        t.x = number(object, "x", 0.0f, where);
-        t.y = number(object, "y", 0.0f, where);
-        t.skewX = number(object, "skewX", 0.0f, where);
-        t.skewY = number(object, "skewY", 0.0f, where);
-        t.scaleX = number(object, "scaleX", 1.0f, where);
-        t.scaleY = number(object, "scaleY", 1.0f, where);
-        return t;
-    }
-
-private:
-    std::string& error_;
-};
+TransformData readTransform(JsonFields& f, const Json& object, const std::string& where) {
+    TransformData t;
+    t.x = f.number(object, "x", 0.0f, where);
+    t.y = f.number(object, "y", 0.0f, where);
+    t.skewX = f.number(object, "skewX", 0.0f, where);
+    t.skewY = f.number(object, "skewY", 0.0f, where);
+    t.scaleX = f.number(object, "scaleX", 1.0f, where);
+    t.scaleY = f.number(object, "scaleY", 1.0f, where);
+    return t;
+}
 
 bool easingNamed(const std::string& name, TweenEasing& easing) {
     static const std::pair<const char*, TweenEasing> kNames[] = {
@@ -99,7 +38,7 @@ bool easingNamed(const std::string& name, TweenEasing& easing) {
     return false;
 }
 
-void readDisplay(Fields& f, const Json& json, const std::string& where, DisplayData& display) {
+void readDisplay(JsonFields& f, const Json& json, const std::string& where, DisplayData& display) {
     if (!json.is_object()) {
         f.fail(where + " is not an object");
         return;
@@ -115,10 +54,10 @@ void readDisplay(Fields& f, const Json& json, const std::string& where, DisplayD
     display.name = f.text(json, "name", "", where);
     if (display.type == DisplayData::Type::Image && display.name.empty())
         f.fail(where + " has no picture name");
-    display.skin = f.transform(json, where);
+    display.skin = readTransform(f, json, where);
 }
 
-void readBones(Fields& f, const Json& root, std::vector<BoneData>& bones) {
+void readBones(JsonFields& f, const Json& root, std::vector<BoneData>& bones) {
     const Json* list = f.array(root, "bones", "file");
     if (!list) {
         if (!f.failed()) f.fail("no \"bones\" array");
@@ -140,7 +79,7 @@ void readBones(Fields& f, const Json& root, std::vector<BoneData>& bones) {
         if (!bone.parentName.empty() && !names.count(bone.parentName)) {
             f.fail(where + ": parent \"" + bone.parentName + "\" is not a bone listed before it");
         }
-        bone.setup = f.transform(json, where);
+        bone.setup = readTransform(f, json, where);
         bone.zOrder = f.integer(json, "z", 0, where);
         if (const Json* displays = f.array(json, "displays", where)) {
             for (std::size_t d = 0; d < displays->size() && !f.failed(); ++d) {
@@ -157,14 +96,14 @@ void readBones(Fields& f, const Json& root, std::vector<BoneData>& bones) {
     }
 }
 
-void readFrame(Fields& f, const Json& json, const std::string& where, FrameData& frame) {
+void readFrame(JsonFields& f, const Json& json, const std::string& where, FrameData& frame) {
     if (!json.is_object()) {
         f.fail(where + " is not an object");
         return;
     }
     frame.frame = f.integer(json, "frame", 0, where);
     if (frame.frame < 0) f.fail(where + ".frame is negative");
-    frame.offset = f.transform(json, where);
+    frame.offset = readTransform(f, json, where);
     int opacity = f.integer(json, "opacity", 255, where);
     if (opacity < 0 || opacity > 255) f.fail(where + ".opacity is not within 0 to 255");
     frame.opacity = static_cast<uint8_t>(std::clamp(opacity, 0, 255));
@@ -182,7 +121,7 @@ void readFrame(Fields& f, const Json& json, const std::string& where, FrameData&
     frame.event = f.text(json, "event", "", where);
 }
 
-void readMovements(Fields& f, const Json& root, const std::vector<BoneData>& bones,
+void readMovements(JsonFields& f, const Json& root, const std::vector<BoneData>& bones,
                    std::vector<MovementData>& movements) {
     const Json* list = f.array(root, "movements", "file");
     if (!list) return;
@@ -205,22 +144,19 @@ void readMovements(Fields& f, const Json& root, const std::vector<BoneData>& bon
         movement.speed = f.number(json, "speed", 1.0f, where);
         if (movement.speed <= 0.0f) f.fail(where + ".speed is not above 0");
         auto loop = json.find("loop");
-        if (loop != json.end()) {
+        if (loop != json.end() && !loop->is_null()) {
             if (loop->is_boolean()) {
                 movement.playTimes = loop->get<bool>() ? 0 : 1;
-            } else if (loop->is_number_integer() && loop->get<int>() >= 1) {
+            } else if (engine::JsonFields::isInt(*loop) && loop->get<int>() >= 1) {
                 movement.playTimes = loop->get<int>();
             } else {
                 f.fail(where + ".loop is neither true, false nor a count of at least 1");
             }
         }
         int lastKey = 0;
-        auto boneTracks = json.find("bones");
-        if (boneTracks != json.end()) {
-            if (!boneTracks->is_object()) {
-                f.fail(where + ".bones is not an object");
-                break;
-            }
+        const Json* boneTracks = f.object(json, "bones", where);
+        if (f.failed()) break;
+        if (boneTracks != nullptr) {
             for (auto track = boneTracks->begin(); track != boneTracks->end() && !f.failed(); ++track) {
                 const std::string& boneName = track.key();
                 std::string trackWhere = where + ".bones." + boneName;
@@ -272,7 +208,7 @@ bool ArmatureFileReader::read(const std::string& text, ArmatureData& data, std::
         error = "the top level is not an object";
         return false;
     }
-    Fields f(error);
+    JsonFields f(error);
     std::string format = f.text(root, "format", "armature", "file");
     if (format != "armature") f.fail("format \"" + format + "\" is not \"armature\"");
     float frameRate = f.number(root, "frameRate", 24.0f, "file");

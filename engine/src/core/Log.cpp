@@ -89,6 +89,7 @@ void androidLog(int priority, const char* tag, const char* format, ...) {
 
 LogCapture::LogCapture() : previous_(currentLogSink()) {
     setLogSink([this](LogPriority priority, const std::string& tag, const std::string& message) {
+        std::lock_guard<std::mutex> lock(mutex_);
         lines_.push_back({priority, tag, message});
     });
 }
@@ -97,7 +98,13 @@ LogCapture::~LogCapture() { setLogSink(previous_); }
 
 bool LogCapture::contains(const std::string& text) const { return count(text) > 0; }
 
+void LogCapture::clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    lines_.clear();
+}
+
 int LogCapture::count(const std::string& text) const {
+    std::lock_guard<std::mutex> lock(mutex_);
     int n = 0;
     for (const Line& line : lines_) {
         if (line.message.find(text) != std::string::npos) ++n;

@@ -1,6 +1,9 @@
 #include "engine/core/Value.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 namespace engine {
@@ -66,12 +69,29 @@ bool Value::asBool() const {
     }
 }
 
+namespace {
+
+// Values come from files: a number beyond an int takes the nearest end, and a NaN is no number at all.
+// (A plain cast would be undefined for a double and would wrap a wide integer into some other number.)
+int clampedInt(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int clampedInt(double value) {
+    if (std::isnan(value)) return 0;
+    if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(value);
+}
+
+} // namespace
+
 int Value::asInt() const {
     switch (type_) {
     case Type::BOOLEAN: return bool_ ? 1 : 0;
-    case Type::INTEGER: return static_cast<int>(int_);
-    case Type::DOUBLE: return static_cast<int>(double_);
-    case Type::STRING: return std::atoi(string_.c_str());
+    case Type::INTEGER: return clampedInt(int_);
+    case Type::DOUBLE: return clampedInt(double_);
+    case Type::STRING: return clampedInt(std::strtoll(string_.c_str(), nullptr, 10));
     default: return 0;
     }
 }

@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kPageSide = 512;
 constexpr int kPadding = 1;
+constexpr int kMostPixels = 512;
 
 } // namespace
 
@@ -48,7 +49,9 @@ Cache& cache() {
 } // namespace
 
 FontAtlas* FontAtlas::get(const std::string& fullPath, float size) {
-    int pixels = std::max(1, static_cast<int>(std::lround(size)));
+    // A glyph takes its size squared in memory, and a page is made for one that does not fit: sizes beyond
+    // any screen's text are drawn at the largest.
+    int pixels = !(size >= 1.0f) ? 1 : size >= kMostPixels ? kMostPixels : static_cast<int>(std::lround(size));
     std::string key = fullPath + "#" + std::to_string(pixels);
     Cache& c = cache();
     auto found = c.atlases.find(key);

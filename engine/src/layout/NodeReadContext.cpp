@@ -1,5 +1,6 @@
 #include "engine/layout/NodeReadContext.h"
 
+#include <climits>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,11 @@ bool isNumberPair(const nlohmann::json& v) {
 }
 
 bool isFinite(const nlohmann::json& v) { return std::isfinite(v.get<double>()); }
+
+bool fitsInt(const nlohmann::json& v) {
+    if (v.is_number_unsigned()) return v.get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX);
+    return v.get<long long>() >= INT_MIN && v.get<long long>() <= INT_MAX;
+}
 
 } // namespace
 
@@ -57,7 +63,8 @@ float NodeReadContext::getNumber(const std::string& key, float fallback) {
 int NodeReadContext::getInt(const std::string& key, int fallback) {
     const nlohmann::json* v = get(key);
     if (!v) return fallback;
-    if (!v->is_number_integer()) {
+    // A wider number would come back as another one.
+    if (!v->is_number_integer() || !fitsInt(*v)) {
         wrongType(key, "an integer");
         return fallback;
     }

@@ -172,6 +172,16 @@ void registerPanel(const char* name) {
     });
 }
 
+// Glyphs are drawn at the size asked for: a huge one would take its size squared in memory.
+constexpr float kMostFontSize = 512.0f;
+
+float fontSize(NodeReadContext& context, const char* key, float fallback) {
+    const float size = context.getNumber(key, fallback);
+    if (context.failed() || (size > 0.0f && size <= kMostFontSize)) return size;
+    context.fail(std::string("\"") + key + "\" must be above 0 and at most 512");
+    return fallback;
+}
+
 Node* readButton(NodeReadContext& context) {
     ui::Button* button = ui::Button::create();
     // Missing pictures leave an empty button; the texture cache reports them.
@@ -179,7 +189,7 @@ Node* readButton(NodeReadContext& context) {
     button->setPressedActionEnabled(context.getBool("pressedAction", button->isPressedActionEnabled()));
     button->setZoomScale(context.getNumber("zoomScale", button->getZoomScale()));
     if (context.has("titleFont")) button->setTitleFontName(context.getString("titleFont"));
-    if (context.has("titleFontSize")) button->setTitleFontSize(context.getNumber("titleFontSize", 14.0f));
+    if (context.has("titleFontSize")) button->setTitleFontSize(fontSize(context, "titleFontSize", 14.0f));
     if (context.has("titleColor")) button->setTitleColor(context.getColor("titleColor", Color3B::WHITE));
     if (context.has("title")) button->setTitleText(context.getString("title"));
     return button;
@@ -204,7 +214,7 @@ Node* readImageView(NodeReadContext& context) {
 Node* readText(NodeReadContext& context) {
     ui::Text* text = ui::Text::create();
     if (context.has("font")) text->setFontName(context.getString("font"));
-    if (context.has("fontSize")) text->setFontSize(context.getNumber("fontSize", text->getFontSize()));
+    if (context.has("fontSize")) text->setFontSize(fontSize(context, "fontSize", text->getFontSize()));
     if (context.has("textColor")) text->setTextColor(Color4B(context.getColor("textColor", Color3B::WHITE), 255));
     text->setTextHorizontalAlignment(named(context, "horizontalAlignment", text->getTextHorizontalAlignment(),
                                            {{"left", TextHAlignment::LEFT},

@@ -27,6 +27,22 @@ std::string text(const ValueMap& map, const char* key) {
     return it == map.end() ? std::string() : it->second.asString();
 }
 
+// The value of `key` as the file wrote it, for a message.
+std::string written(const ValueMap& map, const char* key) {
+    auto it = map.find(key);
+    return it == map.end() ? "(default)" : "\"" + it->second.asString() + "\"";
+}
+
+// The blend factors GL ES 2 knows; any other value makes every draw of the system a GL error.
+bool isBlendFactor(float value) {
+    static const unsigned int kFactors[] = {0,      1,      0x0300, 0x0301, 0x0302, 0x0303, 0x0304, 0x0305,
+                                            0x0306, 0x0307, 0x0308, 0x8001, 0x8002, 0x8003, 0x8004};
+    for (unsigned int factor : kFactors) {
+        if (value == static_cast<float>(factor)) return true;
+    }
+    return false;
+}
+
 Color4F color(const ValueMap& map, const std::string& prefix, const Color4F& fallback) {
     return Color4F(number(map, (prefix + "Red").c_str(), fallback.r),
                    number(map, (prefix + "Green").c_str(), fallback.g),
@@ -42,15 +58,28 @@ bool ParticleConfig::fromValueMap(const ValueMap& map, ParticleConfig& out, std:
         error = "no positive maxParticles";
         return false;
     }
-    int type = static_cast<int>(number(map, "emitterType", 0.0f));
-    if (type != 0 && type != 1) {
-        error = "unknown emitterType " + std::to_string(type);
+    if (maxIt->second.asInt() > kMostParticles) {
+        error = "maxParticles " + std::to_string(maxIt->second.asInt()) + " is beyond " + std::to_string(kMostParticles);
+        return false;
+    }
+    // Compared as read: a number beyond an int would not survive a cast.
+    const float type = number(map, "emitterType", 0.0f);
+    if (type != 0.0f && type != 1.0f) {
+        error = "unknown emitterType " + written(map, "emitterType");
+        return false;
+    }
+    const float source = number(map, "blendFuncSource", static_cast<float>(BlendFunc::ALPHA_NON_PREMULTIPLIED.src));
+    const float destination =
+        number(map, "blendFuncDestination", static_cast<float>(BlendFunc::ALPHA_NON_PREMULTIPLIED.dst));
+    if (!isBlendFactor(source) || !isBlendFactor(destination)) {
+        error = "blend factors " + written(map, "blendFuncSource") + ", " + written(map, "blendFuncDestination") +
+                " are not both GL blend factors";
         return false;
     }
 
     ParticleConfig c;
     c.maxParticles = maxIt->second.asInt();
-    c.mode = type == 1 ? EmitterMode::Radius : EmitterMode::Gravity;
+    c.mode = type == 1.0f ? EmitterMode::Radius : EmitterMode::Gravity;
     c.duration = number(map, "duration", kDurationInfinity);
     if (c.duration < 0.0f) c.duration = kDurationInfinity;
 
@@ -77,9 +106,8 @@ bool ParticleConfig::fromValueMap(const ValueMap& map, ParticleConfig& out, std:
     c.finishColor = color(map, "finishColor", c.finishColor);
     c.finishColorVariance = color(map, "finishColorVariance", Color4F());
 
-    c.blend.src = static_cast<unsigned int>(number(map, "blendFuncSource", static_cast<float>(c.blend.src)));
-    c.blend.dst =
-        static_cast<unsigned int>(number(map, "blendFuncDestination", static_cast<float>(c.blend.dst)));
+    c.blend.src = static_cast<unsigned int>(source);
+    c.blend.dst = static_cast<unsigned int>(destination);
 
     c.gravity = Vec2(number(map, "gravityx"), number(map, "gravityy"));
     c.speed = number(map, "speed");

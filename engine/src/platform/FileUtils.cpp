@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -221,15 +222,19 @@ std::vector<std::string> FileUtils::listFiles(const std::string& folder) const {
 std::string FileUtils::getWritablePath() const {
     std::lock_guard<std::mutex> lock(mutex_);
     if (writablePath_.empty()) writablePath_ = defaultWritablePath();
-    if (!isDirectory(writablePath_) && !makeDirectories(writablePath_))
+    if (!isDirectory(writablePath_) && !makeDirectories(writablePath_) && !warnedWritable_) {
+        // Asked for at every save: once is enough, the game goes on without saving.
+        warnedWritable_ = true;
         ENGINE_LOG_WARN("file", "cannot create the writable folder %s: %s", writablePath_.c_str(),
                         std::strerror(errno));
+    }
     return writablePath_;
 }
 
 void FileUtils::setWritablePath(const std::string& path) {
     std::lock_guard<std::mutex> lock(mutex_);
     writablePath_ = withSlash(path);
+    warnedWritable_ = false;
 }
 
 ValueMap FileUtils::getValueMapFromFile(const std::string& name) const {
@@ -251,25 +256,40 @@ ValueVector FileUtils::getValueVectorFromFile(const std::string& name) const {
 }
 
 bool FileUtils::writeFileAtomically(const std::string& path, const std::string& data) {
-    std::string temp = path + ".tmp-" + std::to_string(::getpid());
+    std::string fault;
+    if (writeFileAtomically(path, data, &fault)) return true;
+    ENGINE_LOG_WARN("file", "cannot write %s: %s", path.c_str(), fault.c_str());
+    return false;
+}
+
+namespace {
+
+constexpr const char* kTemporaryMark = ".tmp-";
+
+std::string temporaryNameFor(const std::string& path) { return path + kTemporaryMark + std::to_string(::getpid()); }
+
+} // namespace
+
+bool FileUtils::writeFileAtomically(const std::string& path, const std::string& data, std::string* fault) {
+    std::string temp = temporaryNameFor(path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        ENGINE_LOG_WARN("file", "cannot write %s: %s", path.c_str(), std::strerror(errno));
+        *fault = std::strerror(errno);
         return false;
     }
     bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
-    int fault = errno;
+    int error = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
-        fault = errno;
+        error = errno;
     }
     if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
         ok = false;
-        fault = errno;
+        error = errno;
     }
     if (!ok) {
         ::unlink(temp.c_str());
-        ENGINE_LOG_WARN("file", "cannot write %s: %s", path.c_str(), std::strerror(fault));
+        *fault = std::strerror(error);
         return false;
     }
     // Make the rename itself durable; a failure here leaves a complete file either way.
@@ -280,6 +300,24 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::string& 
         ::close(dirFd);
     }
     return true;
+}
+
+void FileUtils::removeStaleTemporaries(const std::string& folder) {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return;
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        const std::size_t mark = name.rfind(kTemporaryMark);
+        if (mark == std::string::npos || mark == 0) continue;
+        const std::string digits = name.substr(mark + std::strlen(kTemporaryMark));
+        if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        // A process that no longer runs will never finish or remove its temporary.
+        const pid_t pid = static_cast<pid_t>(std::stol(digits));
+        if (::kill(pid, 0) != 0 && errno == ESRCH) stale.push_back(withSlash(folder) + name);
+    }
+    ::closedir(dir);
+    for (const std::string& path : stale) ::unlink(path.c_str());
 }
 
 } // namespace engine

@@ -170,7 +170,7 @@ private:
 bool readFile(const std::string& path, std::string& text) {
     std::string fault;
     if (detail::readWhole(path, text, fault)) return true;
-    ENGINE_LOG_WARN("plist", "cannot read %s: %s", path.c_str(), fault.c_str());
+    ENGINE_LOG_WARN("plist", "file broken: %s: cannot read it: %s", path.c_str(), fault.c_str());
     return false;
 }
 

@@ -61,7 +61,19 @@ std::string PlistWriter::write(const Value& value) {
     appendValue(plist, value);
     std::ostringstream out;
     doc.save(out, "\t", pugi::format_default, pugi::encoding_utf8);
-    return out.str();
+    // A reader turns a raw carriage return into a line feed, so a text holding one would come back changed;
+    // the writer's own layout uses none, so every one left is text and goes out as a character reference.
+    std::string text = out.str();
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        if (c == '\r') {
+            escaped += "&#13;";
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
 }
 
 std::string PlistWriter::write(const ValueMap& dictionary) { return write(Value(dictionary)); }

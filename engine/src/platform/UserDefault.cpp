@@ -32,6 +32,7 @@ void UserDefault::resetForTesting(const std::string& filePath) {
     self->values_.clear();
     self->loaded_ = false;
     self->filePath_ = filePath;
+    self->flushFault_.clear();
 }
 
 std::string UserDefault::getFilePath() {
@@ -44,16 +45,19 @@ void UserDefault::ensureLoaded() {
     if (loaded_) return;
     loaded_ = true;
     if (filePath_.empty()) filePath_ = FileUtils::getInstance()->getWritablePath() + kFileName;
+    // A flush killed half way leaves its temporary beside the file; the file itself is whole.
+    FileUtils::removeStaleTemporaries(filePath_.substr(0, filePath_.rfind('/') + 1));
     // No file yet is the first run, not a fault.
     if (!exists(filePath_)) return;
     std::string text, fault;
     Value top;
     if (!detail::readWhole(filePath_, text, fault)) {
-        ENGINE_LOG_WARN("settings", "cannot read %s: %s; starting with no settings", filePath_.c_str(), fault.c_str());
+        ENGINE_LOG_WARN("settings", "file broken: %s: cannot read it: %s; starting with no settings",
+                        filePath_.c_str(), fault.c_str());
     } else if (!PlistReader::parse(text, top, fault)) {
-        ENGINE_LOG_WARN("settings", "%s is broken (%s); starting with no settings", filePath_.c_str(), fault.c_str());
+        ENGINE_LOG_WARN("settings", "file broken: %s: %s; starting with no settings", filePath_.c_str(), fault.c_str());
     } else if (top.getType() != Value::Type::MAP) {
-        ENGINE_LOG_WARN("settings", "%s holds no <dict>; starting with no settings", filePath_.c_str());
+        ENGINE_LOG_WARN("settings", "file broken: %s: it holds no <dict>; starting with no settings", filePath_.c_str());
     } else {
         values_ = std::move(top.asValueMap());
     }
@@ -121,8 +125,19 @@ void UserDefault::deleteValueForKey(const std::string& key) {
 bool UserDefault::flush() {
     std::lock_guard<std::mutex> lock(mutex_);
     ensureLoaded();
-    // writeFileAtomically logs the fault itself, naming the file.
-    return FileUtils::writeFileAtomically(filePath_, PlistWriter::write(values_));
+    std::string fault;
+    if (FileUtils::writeFileAtomically(filePath_, PlistWriter::write(values_), &fault)) {
+        flushFault_.clear();
+        return true;
+    }
+    // The game flushes at every change; a folder that cannot be written says so once, and play goes on
+    // with the settings in memory.
+    if (fault != flushFault_) {
+        ENGINE_LOG_WARN("settings", "cannot save %s: %s; the settings stay in memory only", filePath_.c_str(),
+                        fault.c_str());
+        flushFault_ = fault;
+    }
+    return false;
 }
 
 } // namespace engine

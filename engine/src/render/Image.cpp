@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "EncodedImageCheck.h"
+#include "JpegDecoder.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -53,6 +55,13 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length, con
         ENGINE_LOG_WARN("image", "file broken: %s: no data", name.c_str());
         return false;
     }
+    const std::string refused = detail::checkEncodedImage(data, length);
+    if (!refused.empty()) {
+        ENGINE_LOG_WARN("image", "file broken: %s: %s", name.c_str(), refused.c_str());
+        return false;
+    }
+    if (detail::isJpeg(data, length)) return initWithJpeg(data, length, name);
+
     int len = static_cast<int>(length);
     int width = 0, height = 0, fileChannels = 0;
     // The header alone tells the size, so an oversized picture is refused before any pixel is decoded.
@@ -61,8 +70,7 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length, con
         return false;
     }
     if (width > kMaxSide || height > kMaxSide) {
-        ENGINE_LOG_WARN("image", "file broken: %s: %dx%d exceeds %d pixels per side", name.c_str(), width,
-                        height, kMaxSide);
+        logTooLarge(name, width, height);
         return false;
     }
     int channels = (fileChannels == 2 || fileChannels == 4) ? 4 : 3;
@@ -74,12 +82,36 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length, con
     }
     data_.assign(pixels, pixels + static_cast<std::size_t>(w) * h * channels);
     stbi_image_free(pixels);
-    width_ = w;
-    height_ = h;
+    adopt(w, h, channels);
+    return true;
+}
+
+bool Image::initWithJpeg(const unsigned char* data, std::size_t length, const std::string& name) {
+    std::vector<unsigned char> pixels;
+    const detail::JpegResult result = detail::decodeJpeg(data, length, kMaxSide, pixels);
+    if (result.tooLarge) {
+        logTooLarge(name, result.width, result.height);
+        return false;
+    }
+    if (!result.fault.empty()) {
+        ENGINE_LOG_WARN("image", "file broken: %s: cannot decode it: %s", name.c_str(), result.fault.c_str());
+        return false;
+    }
+    data_.swap(pixels);
+    adopt(result.width, result.height, 3);
+    return true;
+}
+
+void Image::adopt(int width, int height, int channels) {
+    width_ = width;
+    height_ = height;
     channels_ = channels;
     premultiplied_ = false;
     filePath_.clear();
-    return true;
+}
+
+void Image::logTooLarge(const std::string& name, int width, int height) {
+    ENGINE_LOG_WARN("image", "file broken: %s: %dx%d exceeds %d pixels per side", name.c_str(), width, height, kMaxSide);
 }
 
 bool Image::initWithRawData(const unsigned char* data, std::size_t length, int width, int height,
@@ -135,10 +167,17 @@ bool Image::saveToFile(const std::string& path, bool isToRGB) const {
         }
         out = converted.data();
     }
-    int ok = png ? stbi_write_png(path.c_str(), width_, height_, outChannels, out, width_ * outChannels)
-                 : stbi_write_jpg(path.c_str(), width_, height_, outChannels, out, 95);
-    if (!ok) {
-        ENGINE_LOG_WARN("image", "cannot write %s", path.c_str());
+    // Encoded in memory and written atomically: a picture cut short by a kill or a full disk never stands
+    // under its final name (an album shows every file it finds).
+    std::string encoded;
+    auto append = [](void* context, void* bytes, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(bytes), static_cast<std::size_t>(size));
+    };
+    int ok = png ? stbi_write_png_to_func(append, &encoded, width_, height_, outChannels, out, width_ * outChannels)
+                 : stbi_write_jpg_to_func(append, &encoded, width_, height_, outChannels, out, 95);
+    std::string fault = "cannot encode the picture";
+    if (!ok || !FileUtils::writeFileAtomically(path, encoded, &fault)) {
+        ENGINE_LOG_WARN("image", "cannot write %s: %s", path.c_str(), fault.c_str());
         return false;
     }
     return true;

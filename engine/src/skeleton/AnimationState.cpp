@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/skeleton/Skeleton.h"
@@ -79,6 +80,20 @@ void AnimationState::clearTracks() {
     for (std::size_t i = 0; i < tracks_.size(); ++i) clearTrack(static_cast<int>(i));
 }
 
+namespace {
+
+constexpr int kMostCompletesPerStep = 4;
+
+// Whole laps of `duration` in `time`, in an int whatever the two are.
+int lapsPlayed(float time, float duration) {
+    const double laps = std::floor(static_cast<double>(time) / static_cast<double>(duration));
+    if (!(laps > 0.0)) return 0;
+    return laps >= static_cast<double>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                         : static_cast<int>(laps);
+}
+
+} // namespace
+
 void AnimationState::update(float dt) {
     RefPtr<AnimationState> self(this);
     for (std::size_t i = 0; i < tracks_.size(); ++i) {
@@ -99,11 +114,13 @@ void AnimationState::update(float dt) {
             if (duration <= 0.0f)
                 plays = 1;
             else if (entry->loop_)
-                plays = static_cast<int>(std::floor(entry->time_ / duration));
+                plays = lapsPlayed(entry->time_, duration);
             else
                 plays = entry->time_ >= duration ? 1 : 0;
-            while (entry->completions_ < plays) {
-                ++entry->completions_;
+            // A file's animation may last a tiny fraction of a frame: the listener hears a few laps of a
+            // step, then the count reached, rather than millions of events.
+            for (int reported = 1; entry->completions_ < plays; ++reported) {
+                entry->completions_ = reported < kMostCompletesPerStep ? entry->completions_ + 1 : plays;
                 pending_.push_back({track, SkeletonEventType::Complete, entry, entry->completions_});
             }
             RefPtr<TrackEntry> next = entry->next_;

@@ -135,7 +135,7 @@ public:
             handle(key, rest);
         }
         if (atlas_.pages_.empty()) {
-            ENGINE_LOG_WARN("skeleton", "atlas %s has no page", file_.c_str());
+            ENGINE_LOG_WARN("skeleton", "atlas file broken: %s: it has no page", file_.c_str());
             return false;
         }
         finish();

@@ -8,6 +8,7 @@
 
 #include "Timeline.h"
 #include "engine/core/Log.h"
+#include "engine/platform/JsonFields.h"
 #include "engine/skeleton/BoundingBoxAttachment.h"
 #include "engine/skeleton/MeshAttachment.h"
 #include "engine/skeleton/RegionAttachment.h"
@@ -18,75 +19,23 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Field access that keeps the first fault and gives defaults after it, so a bad file makes one message.
-class Fields {
-public:
-    explicit Fields(std::string& error) : error_(error) {}
+constexpr std::size_t kMostMeshVertices = 65536;
 
-    bool failed() const { return !error_.empty(); }
-    void fail(const std::string& message) {
-        if (error_.empty()) error_ = message;
+// A colour field "rrggbbaa" (or "rrggbb"); white when absent.
+Color4F readColor(JsonFields& f, const Json& object, const char* key, const std::string& where) {
+    std::string hex = f.text(object, key, "ffffffff", where);
+    if (hex.size() == 6) hex += "ff";
+    if (hex.size() != 8 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+        f.fail(where + "." + key + " is not a colour rrggbbaa");
+        return Color4F::WHITE;
     }
-
-    float number(const Json& object, const char* key, float fallback, const std::string& where) {
-        auto it = object.find(key);
-        if (it == object.end()) return fallback;
-        if (!it->is_number()) {
-            fail(where + "." + key + " is not a number");
-            return fallback;
-        }
-        return it->get<float>();
-    }
-    std::string text(const Json& object, const char* key, const std::string& fallback,
-                     const std::string& where) {
-        auto it = object.find(key);
-        if (it == object.end() || it->is_null()) return fallback;
-        if (!it->is_string()) {
-            fail(where + "." + key + " is not a string");
-            return fallback;
-        }
-        return it->get<std::string>();
-    }
-    const Json* member(const Json& object, const char* key, bool wantArray, const std::string& where) {
-        auto it = object.find(key);
-        if (it == object.end()) return nullptr;
-        if (wantArray ? !it->is_array() : !it->is_object()) {
-            fail(where + "." + key + (wantArray ? " is not an array" : " is not an object"));
-            return nullptr;
-        }
-        return &*it;
-    }
-    std::vector<float> numbers(const Json& object, const char* key, const std::string& where) {
-        std::vector<float> out;
-        const Json* list = member(object, key, true, where);
-        if (!list) return out;
-        for (const Json& value : *list) {
-            if (!value.is_number()) {
-                fail(where + "." + key + " holds something that is not a number");
-                return {};
-            }
-            out.push_back(value.get<float>());
-        }
-        return out;
-    }
-    Color4F color(const Json& object, const char* key, const std::string& where) {
-        std::string hex = text(object, key, "ffffffff", where);
-        if (hex.size() == 6) hex += "ff";
-        if (hex.size() != 8 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
-            fail(where + "." + key + " is not a colour rrggbbaa");
-            return Color4F::WHITE;
-        }
-        auto channel = [&](int i) {
-            return static_cast<float>(
-                       std::strtol(hex.substr(static_cast<std::size_t>(i) * 2, 2).c_str(), nullptr, 16)) /
-                   255.0f;
-        };
-        return Color4F(channel(0), channel(1), channel(2), channel(3));
-    }
-
-private:
-    std::string& error_;
-};
+    auto channel = [&](int i) {
+        return static_cast<float>(
+                   std::strtol(hex.substr(static_cast<std::size_t>(i) * 2, 2).c_str(), nullptr, 16)) /
+               255.0f;
+    };
+    return Color4F(channel(0), channel(1), channel(2), channel(3));
+}
 
 class Reader {
 public:
@@ -105,7 +54,7 @@ public:
 
 private:
     void readBones(const Json& root) {
-        const Json* bones = f_.member(root, "bones", true, "file");
+        const Json* bones = f_.array(root, "bones", "file");
         if (!bones) {
             f_.fail("no \"bones\" array");
             return;
@@ -140,7 +89,7 @@ private:
     }
 
     void readSlots(const Json& root) {
-        const Json* slots = f_.member(root, "slots", true, "file");
+        const Json* slots = f_.array(root, "slots", "file");
         if (!slots) return;
         for (std::size_t i = 0; i < slots->size() && !f_.failed(); ++i) {
             const Json& json = (*slots)[i];
@@ -158,7 +107,7 @@ private:
             std::string bone = f_.text(json, "bone", "", where);
             slot.bone = data_.findBoneIndex(bone);
             if (slot.bone < 0) f_.fail(where + ": bone \"" + bone + "\" does not exist");
-            slot.color = f_.color(json, "color", where);
+            slot.color = readColor(f_, json, "color", where);
             slot.attachmentName = f_.text(json, "attachment", "", where);
             std::string blend = f_.text(json, "blend", "normal", where);
             if (blend != "normal" && blend != "additive")
@@ -169,7 +118,7 @@ private:
     }
 
     void readSkins(const Json& root) {
-        const Json* skins = f_.member(root, "skins", false, "file");
+        const Json* skins = f_.object(root, "skins", "file");
         if (!skins) return;
         for (auto skin = skins->begin(); skin != skins->end() && !f_.failed(); ++skin) {
             std::string where = "skin \"" + skin.key() + "\"";
@@ -225,7 +174,7 @@ private:
             a->scaleY = f_.number(json, "scaleY", 1.0f, where);
             a->width = f_.number(json, "width", 0.0f, where) * scale_;
             a->height = f_.number(json, "height", 0.0f, where) * scale_;
-            a->color = f_.color(json, "color", where);
+            a->color = readColor(f_, json, "color", where);
             if (f_.failed()) return nullptr;
             AtlasRegion* r = region(a->path, where);
             if (r) {
@@ -253,14 +202,16 @@ private:
     Attachment* readMesh(const Json& json, const std::string& name, const std::string& where) {
         MeshAttachment* mesh = MeshAttachment::create(name);
         mesh->path = f_.text(json, "region", name, where);
-        mesh->color = f_.color(json, "color", where);
+        mesh->color = readColor(f_, json, "color", where);
         mesh->width = f_.number(json, "width", 0.0f, where) * scale_;
         mesh->height = f_.number(json, "height", 0.0f, where) * scale_;
         mesh->regionUVs = f_.numbers(json, "uvs", where);
         if (mesh->regionUVs.empty() || mesh->regionUVs.size() % 2 != 0)
             f_.fail(where + ".uvs is not a list of u, v pairs");
         const std::size_t count = mesh->regionUVs.size() / 2;
-        for (float t : f_.numbers(json, "triangles", where)) {
+        // Triangles index vertices in 16 bits.
+        if (count > kMostMeshVertices) f_.fail(where + ".uvs holds more than 65536 vertices");
+        for (float t : f_.failed() ? std::vector<float>() : f_.numbers(json, "triangles", where)) {
             if (t < 0.0f || t >= static_cast<float>(count) || t != std::floor(t)) {
                 f_.fail(where + ".triangles names a vertex that does not exist");
                 break;
@@ -286,7 +237,7 @@ private:
 
     // "weights": one list per vertex of [bone name, x, y, weight] entries.
     void readWeights(const Json& json, MeshAttachment& mesh, std::size_t count, const std::string& where) {
-        const Json* weights = f_.member(json, "weights", true, where);
+        const Json* weights = f_.array(json, "weights", where);
         if (!weights) return;
         if (weights->size() != count) {
             f_.fail(where + ".weights does not have one list per vertex");
@@ -346,7 +297,7 @@ private:
     }
 
     void readAnimations(const Json& root) {
-        const Json* animations = f_.member(root, "animations", false, "file");
+        const Json* animations = f_.object(root, "animations", "file");
         if (!animations) return;
         for (auto animation = animations->begin(); animation != animations->end() && !f_.failed();
              ++animation) {
@@ -361,7 +312,7 @@ private:
                 duration = std::max(duration, timeline->getDuration());
                 timelines.push_back(std::move(timeline));
             };
-            if (const Json* bones = f_.member(*animation, "bones", false, where)) {
+            if (const Json* bones = f_.object(*animation, "bones", where)) {
                 for (auto bone = bones->begin(); bone != bones->end() && !f_.failed(); ++bone) {
                     int index = data_.findBoneIndex(bone.key());
                     std::string at = where + ".bones." + bone.key();
@@ -397,7 +348,7 @@ private:
                     }
                 }
             }
-            if (const Json* slots = f_.member(*animation, "slots", false, where)) {
+            if (const Json* slots = f_.object(*animation, "slots", where)) {
                 for (auto slot = slots->begin(); slot != slots->end() && !f_.failed(); ++slot) {
                     int index = data_.findSlotIndex(slot.key());
                     std::string at = where + ".slots." + slot.key();
@@ -410,7 +361,7 @@ private:
                         if (kind.key() == "color") {
                             auto t = std::make_unique<ColorTimeline>(index);
                             if (readKeys(*kind, kat, *t, [&](const Json& j, CurveTimeline::Key& k) {
-                                    Color4F c = f_.color(j, "color", kat);
+                                    Color4F c = readColor(f_, j, "color", kat);
                                     k.values[0] = c.r;
                                     k.values[1] = c.g;
                                     k.values[2] = c.b;
@@ -456,7 +407,7 @@ private:
     Atlas& atlas_;
     float scale_;
     SkeletonData& data_;
-    Fields f_;
+    JsonFields f_;
 };
 
 } // namespace

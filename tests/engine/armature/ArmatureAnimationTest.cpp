@@ -8,8 +8,10 @@
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureData.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/armature/Bone.h"
 #include "engine/core/Log.h"
+#include "engine/core/RefPtr.h"
 
 using namespace engine;
 using namespace armaturetest;
@@ -211,6 +213,44 @@ TEST_F(ArmatureAnimationTest, StoreNamesArmaturesByFileAndRefusesUnknownNames) {
     EXPECT_EQ(kept->getBone("body")->getTweenData().x, 50.0f);
 }
 
+// A frame rate and speed at the top of a float make each step millions of laps: a step plays a few and
+// goes on, and the frame stays a frame of the movement.
+TEST_F(ArmatureAnimationTest, AHugeRateFromTheFilePlaysAFewLapsAStep) {
+    const std::string file = write("racing.ExportJson", R"({"frameRate": 1e38, "bones": [{"name": "a"}],
+        "movements": [{"name": "spin", "duration": 10, "speed": 1e38, "loop": true,
+                       "bones": {"a": [{"frame": 0, "event": "tick"}, {"frame": 10, "x": 5}]}}]})");
+    ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo(file));
+    RefPtr<Armature> armature(Armature::create("racing"));
+    ASSERT_TRUE(armature);
+    int laps = 0, ticks = 0;
+    armature->getAnimation()->setMovementEventCallFunc([&](Armature*, MovementEventType type, const std::string&) {
+        if (type == MovementEventType::LOOP_COMPLETE) ++laps;
+    });
+    armature->getAnimation()->setFrameEventCallFunc([&](Bone*, const std::string&, int, int) { ++ticks; });
+    armature->getAnimation()->play("spin");
+    run(armature.get(), 3);
+    EXPECT_GT(laps, 0);
+    EXPECT_LE(laps, 3 * 5);
+    EXPECT_LE(ticks, 3 * 6);
+    const int frame = armature->getAnimation()->getCurrentFrameIndex();
+    EXPECT_GE(frame, 0);
+    EXPECT_LE(frame, 10);
+}
+
+// Exporters write null for a field they leave unset; the reader takes it as absent, as the skeleton reader does.
+TEST_F(ArmatureAnimationTest, NullFieldsReadAsAbsent) {
+    std::string file = write("nulls.ExportJson",
+                             R"({"format": null, "bones": [{"name": "a", "parent": null, "x": null},
+                                 {"name": "b", "parent": "a", "displays": [{"type": null, "name": "red"}]}],
+                                 "movements": [{"name": "m", "loop": null,
+                                                "bones": {"a": [{"frame": 0, "easing": null}]}}]})");
+    LogCapture log;
+    ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo(file)) << log.lines().size();
+    RefPtr<Armature> arm(Armature::create("nulls"));
+    ASSERT_TRUE(arm);
+    EXPECT_EQ(arm->getBone("b")->getParentBone(), arm->getBone("a"));
+}
+
 TEST_F(ArmatureAnimationTest, BrokenFilesLogOneLineNamingTheFile) {
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"not JSON", "{ bones: "},
@@ -225,6 +265,11 @@ TEST_F(ArmatureAnimationTest, BrokenFilesLogOneLineNamingTheFile) {
         {"bad easing",
          R"({"bones": [{"name": "a"}], "movements": [{"name": "m", "bones": {"a": [{"frame": 0, "easing": "wobble"}]}}]})"},
         {"wrong format", R"({"format": "skeleton", "bones": []})"},
+        // Wider than an int: read as one they would wrap into a valid frame or display.
+        {"frame beyond an int",
+         R"({"bones": [{"name": "a"}], "movements": [{"name": "m", "bones": {"a": [{"frame": 4294967301}]}}]})"},
+        {"display beyond an int", R"({"bones": [{"name": "a", "display": 4294967296, "displays": [{"name": "red"}]}]})"},
+        {"loop beyond an int", R"({"bones": [{"name": "a"}], "movements": [{"name": "m", "loop": 4294967297}]})"},
     };
     ArmatureDataManager* store = ArmatureDataManager::getInstance();
     for (std::size_t i = 0; i < cases.size(); ++i) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 
@@ -33,4 +36,21 @@ TEST(LogTest, FailedAssertionLogsAndGoesOn) {
     EXPECT_TRUE(capture.contains("Assert failed: numbers differ"));
     ENGINE_ASSERT(true, "never logged");
     EXPECT_FALSE(capture.contains("never logged"));
+}
+
+TEST(LogTest, CaptureTakesLinesFromSeveralThreadsAtOnce) {
+    LogCapture capture;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([t] {
+            for (int i = 0; i < 500; ++i) ENGINE_LOG_INFO("worker", "line of thread %d", t);
+        });
+    }
+    for (int i = 0; i < 500; ++i) {
+        ENGINE_LOG_INFO("main", "line of the main thread");
+        capture.count("thread");
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(capture.count("line of thread"), 2000);
+    EXPECT_EQ(capture.count("line of the main thread"), 500);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Value.h"
 
 using namespace engine;
@@ -11,6 +14,20 @@ TEST(ValueTest, ScalarsConvert) {
     EXPECT_FALSE(Value("0").asBool());
     EXPECT_EQ(Value(true).asString(), "true");
     EXPECT_EQ(Value().asInt(), 0);
+}
+
+TEST(ValueTest, NumbersBeyondAnIntTakeTheNearestEnd) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    const struct {
+        Value value;
+        int expected;
+    } cases[] = {
+        {Value(1e30), kMost},          {Value(-1e30), kLeast},        {Value(std::nan("")), 0},
+        {Value(2.9), 2},               {Value(-2.9), -2},             {Value(9000000000L), kMost},
+        {Value(-9000000000L), kLeast}, {Value("99999999999"), kMost}, {Value("-12abc"), -12},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.value.asInt(), c.expected) << c.value.asString();
 }
 
 TEST(ValueTest, NestedContainersCopyDeeply) {

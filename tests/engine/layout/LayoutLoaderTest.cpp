@@ -81,6 +81,40 @@ TEST_F(LayoutLoaderTest, ANumberBeyondRangeIsABrokenFileNotAnException) {
         << log.lines()[0].message;
 }
 
+// Whole numbers wider than an int would wrap into another tag, z order or frame.
+TEST_F(LayoutLoaderTest, AWholeNumberBeyondAnIntIsABrokenFile) {
+    const std::string text = R"({"format": "layout", "root": {"type": "Node", "name": "n", "tag": 4294967297},
+        "timeline": {"duration": 4294967296}})";
+    LogCapture log;
+    EXPECT_EQ(LayoutLoader::createNodeFromString(text, "ui/wide.csb"), nullptr);
+    EXPECT_EQ(LayoutLoader::createTimelineFromString(text, "ui/wide.csb"), nullptr);
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_NE(log.lines()[0].message.find("\"tag\" must be an integer"), std::string::npos) << log.lines()[0].message;
+    EXPECT_NE(log.lines()[1].message.find("\"duration\" must be an integer"), std::string::npos) << log.lines()[1].message;
+}
+
+// A glyph takes its size squared in memory: a million-point text asked for hundreds of gigabytes.
+TEST_F(LayoutLoaderTest, AFontSizeNoScreenCanShowIsABrokenFile) {
+    const struct {
+        const char* node;
+        const char* fault;
+    } cases[] = {
+        {R"({"type": "Text", "text": "Hi", "fontSize": 1000000})", "\"fontSize\" must be above 0 and at most 512"},
+        {R"({"type": "Text", "text": "Hi", "fontSize": 0})", "\"fontSize\" must be above 0 and at most 512"},
+        {R"({"type": "Button", "title": "Go", "titleFontSize": -3})", "\"titleFontSize\" must be above 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.node);
+        LogCapture log;
+        EXPECT_EQ(LayoutLoader::createNodeFromString(std::string(R"({"format": "layout", "root": )") + c.node + "}",
+                                                     "ui/font.csb"),
+                  nullptr);
+        // (The fixture's folder has no font, which the text logs as well.)
+        EXPECT_EQ(log.count("layout file broken: ui/font.csb"), 1);
+        EXPECT_TRUE(log.contains(c.fault));
+    }
+}
+
 TEST_F(LayoutLoaderTest, FileWithoutTimelineGivesNoTimelineSilently) {
     LogCapture log;
     RefPtr<Node> root(LayoutLoader::createNode("ui/empty.csb"));

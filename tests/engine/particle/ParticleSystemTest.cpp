@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,36 @@ TEST_F(ParticleSystemTest, AMissingOrBrokenFileGivesNullAndOneLogLine) {
         EXPECT_EQ(ParticleSystem::create(file), nullptr) << file;
         ASSERT_EQ(log.lines().size(), 1u) << file;
         EXPECT_NE(log.lines()[0].message.find(file), std::string::npos) << log.lines()[0].message;
+    }
+}
+
+// Values no emitter can stand: a pool of billions filled in one frame, numbers an int cannot hold (a cast
+// of them is undefined), and blend factors that make every draw a GL error.
+TEST_F(ParticleSystemTest, ADefinitionBeyondWhatCanBeDrawnIsRefusedByName) {
+    const struct {
+        const char* name;
+        const char* keys;
+        const char* reason;
+    } cases[] = {
+        {"pool.plist", "<key>maxParticles</key><integer>2000000000</integer>", "beyond 10000"},
+        {"type-huge.plist", "<key>emitterType</key><real>1e30</real>", "emitterType"},
+        {"type-half.plist", "<key>emitterType</key><real>0.5</real>", "emitterType"},
+        {"source.plist", "<key>blendFuncSource</key><integer>12345</integer>", "blend factors"},
+        {"destination.plist", "<key>blendFuncDestination</key><real>-1e30</real>", "blend factors"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = scratchFolder() + c.name;
+        {
+            std::ofstream out(path);
+            out << "<plist><dict><key>maxParticles</key><integer>20</integer><key>particleLifespan</key>"
+                << "<real>0.001</real>" << c.keys << "</dict></plist>";
+        }
+        LogCapture log;
+        EXPECT_EQ(ParticleSystem::create(path), nullptr);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].message.find("particle file broken: " + path), std::string::npos) << log.lines()[0].message;
+        EXPECT_NE(log.lines()[0].message.find(c.reason), std::string::npos) << log.lines()[0].message;
     }
 }
 

@@ -210,6 +210,17 @@ TEST_F(FileUtilsTest, WritablePathIsMadeOnFirstUse) {
     }
 }
 
+TEST_F(FileUtilsTest, AWritablePathThatCannotBeMadeIsLoggedOnce) {
+    const std::string blocked = dir_.write("blocked", "a file") + "/game/";
+    files_->setWritablePath(blocked);
+    LogCapture capture;
+    EXPECT_EQ(files_->getWritablePath(), blocked);
+    EXPECT_EQ(files_->getWritablePath(), blocked);
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_TRUE(capture.contains(blocked));
+    files_->setWritablePath("");
+}
+
 namespace {
 
 std::string tempNameFor(const std::string& path) { return path + ".tmp-" + std::to_string(::getpid()); }

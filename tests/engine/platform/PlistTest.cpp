@@ -168,6 +168,8 @@ TEST(PlistWriterTest, WrittenTextReadsBackEqualAndIsStable) {
     map["huge"] = Value(1e300);
     map["tricky"] = Value(std::string("<&>\"' \ttab\nline ") + "皮肤");
     map["lead"] = Value("  both  ");
+    // Carriage returns in a text or a key: a raw one would read back as a line feed.
+    map["windows\r\nline"] = Value("one\r\ntwo\rthree\r");
 
     std::string text = PlistWriter::write(map);
     LogCapture capture;

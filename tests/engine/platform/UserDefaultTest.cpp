@@ -114,3 +114,27 @@ TEST_F(UserDefaultTest, FailedFlushKeepsThePreviousFile) {
     reload();
     EXPECT_EQ(settings_->getIntegerForKey("coins"), 1);
 }
+
+TEST_F(UserDefaultTest, AFolderThatCannotBeWrittenIsLoggedOnceAndPlayGoesOn) {
+    // A file where the folder should be: no write gets through, whoever runs the test.
+    const std::string blocked = dir_.write("blocked", "a file") + "/UserDefault.xml";
+    UserDefault::resetForTesting(blocked);
+    LogCapture capture;
+    for (int coins = 1; coins <= 3; ++coins) {
+        settings_->setIntegerForKey("coins", coins);
+        EXPECT_FALSE(settings_->flush());
+        EXPECT_EQ(settings_->getIntegerForKey("coins"), coins);
+    }
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_TRUE(capture.contains("cannot save " + blocked));
+
+    // Once the folder can be written the settings are saved; a later fault is news again.
+    ASSERT_EQ(::unlink((dir_.path() + "blocked").c_str()), 0);
+    ASSERT_EQ(::mkdir((dir_.path() + "blocked").c_str(), 0755), 0);
+    EXPECT_TRUE(settings_->flush());
+    ASSERT_EQ(::rename(blocked.c_str(), (dir_.path() + "saved.xml").c_str()), 0);
+    ASSERT_EQ(::rmdir((dir_.path() + "blocked").c_str()), 0);
+    dir_.write("blocked", "a file again");
+    EXPECT_FALSE(settings_->flush());
+    EXPECT_EQ(capture.lines().size(), 2u);
+}

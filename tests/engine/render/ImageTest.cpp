@@ -95,6 +95,28 @@ TEST(ImageTest, BrokenFilesFailWithOneLineNamingThem) {
         std::vector<unsigned char> row(9000 * 3, 7);
         ASSERT_TRUE(stbi_write_png((folder + "huge.png").c_str(), 9000, 1, 3, row.data(), 9000 * 3));
     }
+    // Pictures the decoder could read but the game has no use for: refused before decoding.
+    {
+        std::vector<unsigned char> pixels(2 * 2 * 3, 99);
+        ASSERT_TRUE(stbi_write_bmp((folder + "other-format.png").c_str(), 2, 2, 3, pixels.data()));
+    }
+    // A Huffman table of 272 codes: a decoder that trusts the counts overruns its table of 256.
+    {
+        std::vector<unsigned char> jpeg = {0xFF, 0xD8, 0xFF, 0xC4, 0x01, 0x23, 0x00};
+        jpeg.insert(jpeg.end(), 16, 17);
+        jpeg.insert(jpeg.end(), 272, 1);
+        jpeg.insert(jpeg.end(), {0xFF, 0xD9});
+        writeBytes(folder + "huffman-overrun.jpg", jpeg);
+    }
+    // A chunk claiming 1.6 GB in a file of a few dozen bytes: the decoder would reserve what it claims.
+    {
+        std::vector<unsigned char> oversized = png;
+        const std::string text(oversized.begin(), oversized.end());
+        const std::size_t idat = text.find("IDAT");
+        ASSERT_NE(idat, std::string::npos);
+        oversized[idat - 4] = 0x60;
+        writeBytes(folder + "oversized-chunk.png", oversized);
+    }
     writeBytes(folder + "garbage.png", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g', 0, 1, 2, 3});
     writeBytes(folder + "empty.png", {});
     writeBytes(folder + "truncated.png", std::vector<unsigned char>(png.begin(), png.begin() + png.size() / 2));
@@ -102,8 +124,18 @@ TEST(ImageTest, BrokenFilesFailWithOneLineNamingThem) {
     for (std::size_t i = 40; i < corrupt.size() - 12; ++i) corrupt[i] ^= 0x5A;
     writeBytes(folder + "corrupt.png", corrupt);
 
-    const char* names[] = {"garbage.png", "empty.png", "truncated.png", "corrupt.png", "huge.png", "missing.png"};
-    for (const char* name : names) {
+    // The reason where it matters which check refused the file.
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {{"garbage.png", ""},      {"empty.png", ""},
+                 {"truncated.png", ""},    {"corrupt.png", ""},
+                 {"huge.png", "exceeds"},  {"missing.png", "not found"},
+                 {"other-format.png", "neither a PNG nor a JPEG"},
+                 {"huffman-overrun.jpg", "cannot decode it"},
+                 {"oversized-chunk.png", "runs past the end of the file"}};
+    for (const auto& c : cases) {
+        const char* name = c.name;
         SCOPED_TRACE(name);
         auto image = adoptRef(new Image());
         std::vector<unsigned char> before(12, 9);
@@ -112,6 +144,7 @@ TEST(ImageTest, BrokenFilesFailWithOneLineNamingThem) {
         EXPECT_FALSE(image->initWithImageFile(folder + name));
         ASSERT_EQ(capture.lines().size(), 1u);
         EXPECT_NE(capture.lines()[0].message.find(name), std::string::npos) << capture.lines()[0].message;
+        EXPECT_NE(capture.lines()[0].message.find(c.reason), std::string::npos) << capture.lines()[0].message;
         // Failure leaves the image as it was.
         EXPECT_EQ(image->getWidth(), 2);
         EXPECT_EQ(image->getDataLen(), 12u);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -190,6 +192,24 @@ TEST_F(SkeletonAnimationTest, QueuedAnimationStartsWhenTheOneBeforeEnds) {
     node->update(0.4f);
     EXPECT_EQ(node->getCurrent(0)->getAnimation()->getName(), "hop");
     EXPECT_NEAR(node->getCurrent(0)->getTime(), 0.05f, 1e-5f);
+}
+
+// A file may make an animation last a tiny fraction of a frame: a looping one then completes billions of
+// times a step, which must neither overflow the count nor queue an event for each lap.
+TEST_F(SkeletonAnimationTest, AnAnimationFarShorterThanAFrameReportsAFewLapsAStep) {
+    const std::string file = write("blink.json", R"({"bones": [{"name": "root"}],
+        "animations": {"blink": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": 1e-30, "angle": 5}]}}}}})");
+    RefPtr<SkeletonAnimation> node(SkeletonAnimation::create(file, atlas_));
+    ASSERT_TRUE(node);
+    std::vector<int> counts;
+    node->setCompleteListener([&](int, int loops) { counts.push_back(loops); });
+    ASSERT_TRUE(node->setAnimation(0, "blink", true));
+    node->update(1.0f / 60);
+    ASSERT_EQ(counts.size(), 4u);
+    EXPECT_EQ(counts[2], 3);
+    EXPECT_EQ(counts[3], std::numeric_limits<int>::max()) << "the count reached, within an int";
+    node->update(1.0f / 60);
+    EXPECT_EQ(counts.size(), 4u) << "no lap is counted twice";
 }
 
 TEST_F(SkeletonAnimationTest, KeysOfSlotsAndBonesPoseTheSkeleton) {

@@ -119,6 +119,16 @@ TEST_F(SkeletonDataTest, AtlasNumbersAtTheEndsOfTheRange) {
     EXPECT_EQ(beyond->x, 0) << "not the number cut to 32 bits";
 }
 
+namespace {
+
+std::string manyZeros(std::size_t count) {
+    std::string list;
+    for (std::size_t i = 0; i < count; ++i) list += i ? ", 0" : "0";
+    return list;
+}
+
+} // namespace
+
 TEST_F(SkeletonDataTest, BrokenFilesLogOneLineNamingTheFileAndGiveNull) {
     {
         LogCapture log;
@@ -153,6 +163,11 @@ TEST_F(SkeletonDataTest, BrokenFilesLogOneLineNamingTheFileAndGiveNull) {
         {"animation of no bone", edited(R"("wave": {"bones": {"arm")", R"("wave": {"bones": {"leg")")},
         {"bad colour", edited(R"("color": "ffffff00")", R"("color": "white")")},
         {"keys out of order", edited(R"({"time": 1, "angle": 90})", R"({"time": -1, "angle": 90})")},
+        // Triangles index vertices in 16 bits: vertex 65536 of a bigger mesh would not fit one.
+        {"mesh beyond 16-bit indexes",
+         edited(R"("uvs": [0, 1, 0, 0, 1, 0, 1, 1], "triangles": [0, 1, 2, 2, 3, 0])",
+                "\"uvs\": [" + manyZeros(65537 * 2) +
+                    "], \"triangles\": [0, 1, 65536]")},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].first);

@@ -187,8 +187,32 @@ TEST_F(PopDialogTest, TouchesOnTheDimmedAreaNeverReachTheSceneBeneath) {
     EXPECT_EQ(beneath, 1) << "with the popup gone the scene gets its touches again";
 }
 
+// The bag table, counting the back keys that reach it.
+class CountingBagScene : public BagScene {
+public:
+    static CountingBagScene* create() {
+        auto* table = new CountingBagScene();
+        if (!table->init()) {
+            delete table;
+            return nullptr;
+        }
+        table->autorelease();
+        return table;
+    }
+    bool onBackKeyDown() override {
+        ++asked;
+        return BagScene::onBackKeyDown();
+    }
+    int asked = 0;
+};
+
 TEST_F(PopDialogTest, TheBackKeyPassesThroughToTheScreenWhoseRequestIsThenDropped) {
-    start(BagScene::scene());
+    GameData::getInstance()->setRateUsTime(1);  // no rate prompt after the enter transition
+    engine::Scene* scene = engine::Scene::create();
+    CountingBagScene* table = CountingBagScene::create();
+    ASSERT_NE(table, nullptr);
+    scene->addChild(table);
+    start(scene);
     pressBack();
     PopDialog* open = PopDialog::getOpenDialog();
     ASSERT_NE(open, nullptr) << "the activity asks whether to leave for the map";
@@ -197,16 +221,8 @@ TEST_F(PopDialogTest, TheBackKeyPassesThroughToTheScreenWhoseRequestIsThenDroppe
     EXPECT_EQ(yes->getRendererNormal()->getTexture(), picture("ui/studio_ui/popup/btn_leave.png"));
 
     // The popup never consumes the key: the screen beneath asks again, and that request is dropped.
-    int asked = 0;
-    auto* screen = dynamic_cast<CFLayer*>(running()->getChildren().at(0));
-    ASSERT_NE(screen, nullptr);
-    screen->setBackFunc([&] {
-        ++asked;
-        SingleTon<SceneEnterController>::getInstance()->dialogEnterMapScene(screen);
-        return true;
-    });
     pressBack();
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(table->asked, 2);
     EXPECT_EQ(PopDialog::getOpenDialog(), open);
     EXPECT_EQ(countDialogs(running()), 1);
     EXPECT_FALSE(open->onBackKeyDown());

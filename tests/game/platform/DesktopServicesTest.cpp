@@ -39,7 +39,7 @@ public:
         JvmLauncher::Config config;
         config.classPath = {GAME_SERVICES_JAR};
         config.options = {"-Xcheck:jni", "-Dgame.library.path=" GAME_LIBRARY_FILE, "-Dgame.resource.root=" + gRoot,
-                          "-Dgame.storage.path=" + gRoot + "/Pictures", "-Dgame.analytics.log=" + gRoot + "/analytics.log"};
+                          "-Dgame.storage.path=" + gRoot + "/Pictures", "-Dgame.writable.path=" + gRoot + "/writable"};
         JNIEnv* env = nullptr;
         ASSERT_NE(JvmLauncher::start(config, &env), nullptr);
         // Reports from the services' own threads then wait in the render-thread queue.
@@ -67,10 +67,10 @@ TEST(DesktopServices, PlatformAnswersAreTheDesktops) {
     EXPECT_EQ(VMQMoreGameManager::getInstance()->getButtonImagePath(), "");
 }
 
-TEST(DesktopServices, AnalyticsGoToTheLogFile) {
+TEST(DesktopServices, AnalyticsGoToTheLogInTheWritableFolder) {
     Analytics::getInstance()->sendScreenEvent("quenby2.0_cover");
     Analytics::getInstance()->sendEvent("RewaredAds", "Play Successful.");
-    std::ifstream file(gRoot + "/analytics.log");
+    std::ifstream file(gRoot + "/writable/analytics.log");
     std::stringstream text;
     text << file.rdbuf();
     EXPECT_NE(text.str().find("screen quenby2.0_cover"), std::string::npos);

@@ -7,11 +7,11 @@
 #include "game/scene/GameSceneTest.h"
 #include "scene/BagScene.h"
 #include "scene/CardScene.h"
-#include "scene/DressUpScene.h"
+#include "dressup/DressUpScene.h"
 #include "scene/HomeScene.h"
 #include "scene/LoadingScene.h"
 #include "scene/MapScene.h"
-#include "scene/PhotoScene.h"
+#include "dressup/PhotoScene.h"
 #include "scene/SceneController.h"
 #include "scene/SceneEnterController.h"
 #include "scene/SceneEntryActions.h"
@@ -95,10 +95,14 @@ TEST_F(SceneEnterControllerTest, TheGuideSceneChangesNothing) {
     EXPECT_EQ(GameData::getInstance()->getRateUsTime(), 3);
 }
 
-TEST_F(SceneEnterControllerTest, AnActivitysBackButtonLeadsToTheMapUncounted) {
-    start(BagScene::scene());
+TEST_F(SceneEnterControllerTest, AnActivitysWayBackToTheMapIsUncounted) {
+    assets_.write("ui/popup.csb", R"({ "format": "layout", "version": 1,
+      "root": { "type": "Node", "name": "root", "size": [640, 960], "children": [
+        { "type": "Button", "name": "btn_yes", "size": [120, 80], "position": [200, 400] } ] } })");
     GameData::getInstance()->setRateUsTime(1);
-    tapNode(findVisible("btn_back"));
+    start(BagScene::scene());
+    pressBack();
+    tapNode(findVisible("btn_yes"));
     ASSERT_TRUE(runUntil([this] { return runningIs<LoadingScene>(); }, 1.5f));
     ASSERT_TRUE(runUntil([this] { return runningIs<MapScene>(); }, 8.0f));
     EXPECT_EQ(GameData::getInstance()->getRateUsTime(), 1) << "going back to the map is not counted";

@@ -7,11 +7,14 @@
 
 #include "ToolTestSupport.h"
 #include "engine/armature/Armature.h"
+#include "engine/armature/Bone.h"
 #include "engine/core/Log.h"
 #include "engine/draw/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Scheduler.h"
 #include "tool/Tool.h"
 #include "tool/ToolManager.h"
 
@@ -101,6 +104,51 @@ TEST_F(BubbleLogicsTest, BubblesComeOnlyOverOpaquePixelsAtMostOneIn20Millisecond
     // Points on the lower and right edges are read from the last row and column, never past them.
     EXPECT_TRUE(logic->isInRect(Vec2(510, 390)));
     EXPECT_FALSE(logic->isInRect(Vec2(490, 390)));
+}
+
+TEST_F(BubbleLogicsTest, APointOfTheRectangleBeyondThePixelCopyIsTransparent) {
+    // The picture shown at 40x40 over its 20x20 texture: the rectangle covers (480..520, 380..420), the copy
+    // of the whole texture only its first 20 columns and its lowest 20 rows.
+    model_->getBone("belly")->getDisplayRenderNode()->setContentSize(engine::Size(40, 40));
+    auto* logic = logicFor<Logic_3>("Logic_3");
+    ASSERT_EQ(logic->getBoneRect(), engine::Rect(480, 380, 40, 40));
+    ASSERT_EQ(logic->getPixelWidth(), 20);
+    struct Case {
+        Vec2 point;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {Vec2(495, 395), true},   // column 15, row 5 of the copy
+        {Vec2(485, 395), false},  // column 5: the clear half
+        {Vec2(515, 395), false},  // column 35: right of the copy
+        {Vec2(495, 410), false},  // row -10: above the copy
+        {Vec2(495, 380), true},   // the lower edge reads the last row
+        {Vec2(495, 400.5f), false}, // row -0.5 rounds down, out of the copy
+    };
+    for (const Case& c : cases) EXPECT_EQ(logic->isInRect(c.point), c.opaque) << c.point.x << ", " << c.point.y;
+}
+
+TEST_F(BubbleLogicsTest, ALogicReleasedMidTouchLeavesNoEntryBehind) {
+    struct Case {
+        const char* logic;
+        const char* key;
+    };
+    const Case cases[] = {{"Logic_3", Logic_3::kBlowKey}, {"Logic_4", BubblePopper::kCheckKey},
+                          {"MyLogic_2", BubblePopper::kCheckKey}};
+    auto* scheduler = engine::Director::getInstance()->getScheduler();
+    for (const Case& c : cases) {
+        OperateLogic* logic = logicFor<OperateLogic>(c.logic);
+        engine::Vector<engine::Node*> bubbles = crossedBubbles(1);
+        if (auto* popper = dynamic_cast<Logic_4*>(logic)) popper->addNode(bubbles);
+        logic->touchDown(kOpaque);
+        logic->touchMove(kOpaque, kOpaque);
+        ASSERT_TRUE(scheduler->isScheduled(c.key, logic)) << c.logic;
+        const void* released = logic;
+        tool_->refreshLogic(manager()->addLogic("OperateLogic"));
+        step(1); // the old logic goes with the frame's autorelease pool
+        EXPECT_FALSE(scheduler->isScheduled(c.key, released)) << c.logic;
+        step(30);
+    }
 }
 
 TEST_F(BubbleLogicsTest, TheVariantsDifferInThrottleDepthAndCap) {

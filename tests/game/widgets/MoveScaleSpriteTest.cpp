@@ -82,19 +82,20 @@ TEST_F(MoveScaleSpriteTest, TwoFingersTurnItAboutWhereTheFirstLanded) {
 TEST_F(MoveScaleSpriteTest, MovesCloserThanTenPointsToTheLastHandledOneAreIgnored) {
     MoveScaleSprite* sticker = makeSticker();
     began(1, Vec2(300, 450));
-    moved(1, Vec2(301, 451));
     const Vec2 start = sticker->getPosition();
+    moved(1, Vec2(301, 451));
+    EXPECT_EQ(sticker->getPosition(), start) << "a first move within ten points stays put";
     struct Case {
         Vec2 to;
         Vec2 moveBy;
     };
-    // The filter measures from the last handled point (301, 451); a handled move applies the touch's own
-    // last movement.
+    // The filter measures from the last handled point (the touch's first, (300, 450)); a handled move
+    // carries the sticker the whole way from there, the ignored moves included.
     const std::vector<Case> cases = {
-        {{310, 460}, {0, 0}},
-        {{311, 460}, {1, 0}},
-        {{315, 469}, {0, 0}},
-        {{320, 480}, {5, 11}},
+        {{309, 459}, {0, 0}},
+        {{310, 452}, {10, 2}},
+        {{315, 460}, {0, 0}},
+        {{320, 480}, {10, 28}},
     };
     Vec2 expected = start;
     for (const Case& c : cases) {
@@ -103,6 +104,32 @@ TEST_F(MoveScaleSpriteTest, MovesCloserThanTenPointsToTheLastHandledOneAreIgnore
         EXPECT_EQ(sticker->getPosition(), expected) << c.to.x << "," << c.to.y;
     }
     ended(1, Vec2(320, 480));
+}
+
+TEST_F(MoveScaleSpriteTest, ItStaysUnderTheFingerInAScaledParentAndAfterAPinch) {
+    engine::Node* holder = engine::Node::create();
+    holder->setScale(1.5f);
+    scene()->addChild(holder);
+    MoveScaleSprite* sticker = MoveScaleSprite::create("sticker.png");
+    sticker->setPosition(200, 300);  // (300, 450) on the screen
+    holder->addChild(sticker);
+    began(1, Vec2(300, 450));
+    const Vec2 grabbed = worldOfAnchor(sticker);
+    for (float x = 305; x <= 330; x += 5) moved(1, Vec2(x, 450));
+    const Vec2 dragged = worldOfAnchor(sticker) - grabbed;
+    EXPECT_NEAR(dragged.x, 30, 0.01) << "the ignored small steps count too, in the parent's points";
+    EXPECT_NEAR(dragged.y, 0, 0.01);
+
+    // A second finger pinches, lifts, and the first drags on from where it is.
+    began(2, Vec2(380, 450));
+    moved(2, Vec2(400, 450));
+    ended(2, Vec2(400, 450));
+    const Vec2 before = worldOfAnchor(sticker);
+    moved(1, Vec2(330, 470));
+    const Vec2 after = worldOfAnchor(sticker) - before;
+    EXPECT_NEAR(after.x, 0, 0.01);
+    EXPECT_NEAR(after.y, 20, 0.01);
+    ended(1, Vec2(330, 470));
 }
 
 TEST_F(MoveScaleSpriteTest, DroppedOutsideItsRectItShrinksAwayAndGoes) {

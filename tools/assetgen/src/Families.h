@@ -16,7 +16,15 @@ void addMiscArt(Manifest& manifest, const ArtContext& context);       // loading
 void addTables(Manifest& manifest, const ArtContext& context);        // Reward.csv
 void addWidgetArt(Manifest& manifest, const ArtContext& context);     // lock badges, item borders, sparkle
 void addTailorArt(Manifest& manifest, const ArtContext& context);     // the sewing room and its steps
+void addTailorSewArt(Manifest& manifest, const ArtContext& context);  // ironing, cutting and sewing
 void addBrushArt(Manifest& manifest, const ArtContext& context);     // painting brushes
+void addDesignTableArt(Manifest& manifest, const ArtContext& context);  // the design tables' room and trays
+void addBagArt(Manifest& manifest, const ArtContext& context);       // the six bag shapes
+void addBagItemArt(Manifest& manifest, const ArtContext& context);   // paints, pendants, decorations
+void addCardArt(Manifest& manifest, const ArtContext& context);      // cards, formats, stickers, pens
+void addTailorDecorateArt(Manifest& manifest, const ArtContext& context);  // decorations, finish panel
+void addDressArt(Manifest& manifest, const ArtContext& context);     // the dress-up model, wardrobe and scene
+void addPhotoArt(Manifest& manifest, const ArtContext& context);     // the photo shoot and the change effects
 
 /// The characters standing as their pages assemble them, to look at while editing (not in the pack).
 void addCharacterPreviews(Manifest& manifest, const ArtContext& context);
@@ -24,5 +32,7 @@ void addCharacterPreviews(Manifest& manifest, const ArtContext& context);
 void addMapPreview(Manifest& manifest, const ArtContext& context);
 /// The workshop's model with the measuring lines, and wearing each garment where the game puts it.
 void addTailorPreviews(Manifest& manifest, const ArtContext& context);
+/// The dress-up girl in several outfits, and wearing workshop garments, to check the wardrobe's fit.
+void addDressPreviews(Manifest& manifest, const ArtContext& context);
 
 }  // namespace assetgen

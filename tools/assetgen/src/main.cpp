@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
         assetgen::addCharacterPreviews(manifest, context);
         assetgen::addMapPreview(manifest, context);
         assetgen::addTailorPreviews(manifest, context);
+        assetgen::addDressPreviews(manifest, context);
         return manifest.writeAll(outDir) == 0 ? 0 : 1;
     }
     assetgen::addLaunchArt(manifest, context);
@@ -73,7 +74,15 @@ int main(int argc, char** argv) {
     assetgen::addTables(manifest, context);
     assetgen::addWidgetArt(manifest, context);
     assetgen::addTailorArt(manifest, context);
+    assetgen::addTailorSewArt(manifest, context);
     assetgen::addBrushArt(manifest, context);
+    assetgen::addDesignTableArt(manifest, context);
+    assetgen::addBagArt(manifest, context);
+    assetgen::addBagItemArt(manifest, context);
+    assetgen::addCardArt(manifest, context);
+    assetgen::addTailorDecorateArt(manifest, context);
+    assetgen::addDressArt(manifest, context);
+    assetgen::addPhotoArt(manifest, context);
 
     if (list) {
         for (const auto& entry : manifest.entries()) std::printf("%s\n", entry.path.c_str());

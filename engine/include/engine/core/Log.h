@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ void logMessage(LogPriority priority, const char* tag, const char* format, ...)
 /// The Android log's print call: one printf-style line with a numeric priority (6 is error) and a tag.
 void androidLog(int priority, const char* tag, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
-/// Collects log lines while alive, for tests; restores the previous sink when destroyed.
+/// Collects log lines while alive, for tests; restores the previous sink when destroyed. Lines may arrive
+/// from any thread; `count`, `contains` and `clear` may run meanwhile, `lines` once no other thread logs.
 class LogCapture {
 public:
     LogCapture();
@@ -40,9 +42,10 @@ public:
     bool contains(const std::string& text) const;
     /// Number of captured lines whose message contains `text`.
     int count(const std::string& text) const;
-    void clear() { lines_.clear(); }
+    void clear();
 
 private:
+    mutable std::mutex mutex_;
     std::vector<Line> lines_;
     LogSink previous_;
 };

@@ -18,6 +18,8 @@ struct ParticleConfig {
     static constexpr float kStartSizeEqualToEndSize = -1.0f;
     /// A duration of this value emits until the system is stopped.
     static constexpr float kDurationInfinity = -1.0f;
+    /// Files asking for more are refused: a mobile effect needs a few hundred, and the pool grows to the limit.
+    static constexpr int kMostParticles = 10000;
 
     int maxParticles = 0;
     float duration = kDurationInfinity;
@@ -57,7 +59,8 @@ struct ParticleConfig {
     std::string textureImageData;
 
     /// Reads a definition. False with a one-line reason in `error` (and `out` untouched) when the
-    /// dictionary is not a usable emitter: no positive maxParticles or an unknown emitterType.
+    /// dictionary is not a usable emitter: no positive maxParticles or more than kMostParticles, an unknown
+    /// emitterType, or a blend factor GL does not have.
     static bool fromValueMap(const ValueMap& map, ParticleConfig& out, std::string& error);
 };
 

@@ -43,7 +43,8 @@ public:
     std::vector<std::string> listFiles(const std::string& folder) const;
 
     /// A folder the app may write to, ending with '/'; created on first use. The default is
-    /// $XDG_DATA_HOME/fashion-game/, else ~/.local/share/fashion-game/; an empty path goes back to it.
+    /// $XDG_DATA_HOME/fashion-game/, else ~/.local/share/fashion-game/; an empty path goes back to it. A
+    /// folder that cannot be made is logged once; the path is given all the same.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& path);
 
@@ -56,6 +57,11 @@ public:
     /// readers see the old or the new content, never a part. False (one log line, temporary file removed,
     /// old file untouched) on failure.
     static bool writeFileAtomically(const std::string& path, const std::string& data);
+    /// As above without the log line: false with the reason in `fault`.
+    static bool writeFileAtomically(const std::string& path, const std::string& data, std::string* fault);
+    /// Removes the temporary files that atomic writes into `folder` left when their process was killed
+    /// (those of processes still running are theirs).
+    static void removeStaleTemporaries(const std::string& folder);
 
 private:
     FileUtils();
@@ -65,6 +71,7 @@ private:
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;
     mutable std::string writablePath_;
+    mutable bool warnedWritable_ = false;
     // Loader threads resolve names too; the lock covers the caches and the lazily made writable path.
     mutable std::mutex mutex_;
     mutable std::unordered_map<std::string, std::string> cache_;

@@ -9,7 +9,7 @@ namespace engine {
 
 /// The player's settings: a typed key-value store kept in "UserDefault.xml" (a property list) in the
 /// writable path. The file is read on first use; setters change memory only and `flush` saves atomically,
-/// so a crash or a full disk leaves the previous file whole. A broken file reads as empty (one log line)
+/// so a crash, a kill or a full disk leaves the previous file whole. A broken file reads as empty (one log line)
 /// and stays on disk until the next successful flush replaces it.
 class UserDefault {
 public:
@@ -34,7 +34,8 @@ public:
     bool hasKey(const std::string& key);
     void deleteValueForKey(const std::string& key);
 
-    /// Writes every setting to the file. False (the old file kept, one log line) when it cannot.
+    /// Writes every setting to the file. False (the old file kept) when it cannot; a fault is logged once,
+    /// until a flush succeeds again.
     bool flush();
 
     /// The settings file in use.
@@ -51,6 +52,8 @@ private:
     std::string filePath_;
     bool loaded_ = false;
     ValueMap values_;
+    // The fault of the last flush, when it failed.
+    std::string flushFault_;
 };
 
 } // namespace engine

@@ -28,7 +28,8 @@ public:
                          int bitsPerComponent = 8, bool premultiplied = false);
 
     /// Writes a PNG or a JPEG, chosen by the extension of `path`. A PNG keeps the alpha channel unless
-    /// `isToRGB`; a JPEG is always RGB. Premultiplied pixels are written straight. False with one log line.
+    /// `isToRGB`; a JPEG is always RGB. Premultiplied pixels are written straight. The file is written
+    /// atomically: it is the whole picture or not there (or the old file). False with one log line.
     bool saveToFile(const std::string& path, bool isToRGB = false) const;
 
     const unsigned char* getData() const { return data_.empty() ? nullptr : data_.data(); }
@@ -44,6 +45,11 @@ public:
     const std::string& getFilePath() const { return filePath_; }
 
 private:
+    bool initWithJpeg(const unsigned char* data, std::size_t length, const std::string& name);
+    // Takes `data_` as the pixels of a decoded picture.
+    void adopt(int width, int height, int channels);
+    static void logTooLarge(const std::string& name, int width, int height);
+
     std::vector<unsigned char> data_;
     int width_ = 0;
     int height_ = 0;

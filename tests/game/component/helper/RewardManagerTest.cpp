@@ -220,6 +220,20 @@ TEST_F(RewardManagerTest, CyclicPackagesEnd) {
     EXPECT_EQ(log.count("not followed again"), 2) << "a product reached twice without a cycle is not a cycle";
 }
 
+TEST_F(RewardManagerTest, RangesBeyondAnIntAreListedAndCoverWhatTheySay) {
+    dir_.write("content/Wide.csv",
+               "RewardId,ImgName,Range\n"
+               "far,G,\"{1e39,1e39}\"\n"
+               "wide,H,\"{-3e9,3e9}\"\n");
+    rewards_.initReward("Wide.csv");
+    engine::LogCapture log;
+    rewards_.printProductInfos();
+    EXPECT_TRUE(log.contains("far G range = {inf,inf},")) << log.lines().front().message;
+    EXPECT_TRUE(log.contains("wide H range = {-3e+09,3e+09},"));
+    EXPECT_TRUE(rewards_.isRewarded("G", 5));
+    EXPECT_FALSE(rewards_.isRewarded("H", 5));
+}
+
 TEST_F(RewardManagerTest, NewDayLocksEveryUnlockAgain) {
     engine::ManualClock clock(1672531200 + 12 * 3600);
     engine::ScopedClock scoped(clock);

@@ -16,8 +16,9 @@ import com.common.jni.JniHelper;
  * library, ads and analytics first (their registration hands the library the Java VM).
  *
  * Properties: "game.resource.root" (asset pack root, for listAssetFiles), "game.storage.path" (photo root;
- * default ~/Pictures), "game.analytics.log" (analytics log file), "game.ads.seconds" (how long a simulated
- * full-screen ad stays up; default 1).
+ * default ~/Pictures), "game.writable.path" (the game's writable folder, where "analytics.log" goes),
+ * "game.analytics.log" (another analytics log file), "game.ads.seconds" (how long a simulated full-screen
+ * ad stays up; default 1).
  */
 public final class DesktopServices {
     private DesktopServices() {}

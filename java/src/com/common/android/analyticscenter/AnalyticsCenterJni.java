@@ -2,6 +2,7 @@ package com.common.android.analyticscenter;
 
 import com.common.desktop.DesktopLog;
 import com.common.jni.GameLibrary;
+import java.io.File;
 import java.io.FileWriter;
 import java.io.IOException;
 import java.io.PrintWriter;
@@ -9,7 +10,11 @@ import java.time.LocalDateTime;
 import java.util.HashMap;
 import java.util.TreeMap;
 
-/** Desktop analytics: each report becomes one line of a log file ("game.analytics.log"). */
+/**
+ * Desktop analytics: each report becomes one line of "analytics.log" in the game's writable folder
+ * ("game.writable.path", which the host passes), or of the file "game.analytics.log" names. Never a shared
+ * temporary folder: another user could read the log there, or put a link in its place.
+ */
 public class AnalyticsCenterJni {
     static {
         GameLibrary.load();
@@ -52,9 +57,22 @@ public class AnalyticsCenterJni {
         return debug;
     }
 
+    private static File logFile() {
+        String named = System.getProperty("game.analytics.log");
+        if (named != null) {
+            return new File(named);
+        }
+        String folder = System.getProperty("game.writable.path",
+                System.getProperty("user.home") + File.separator + ".local/share/fashion-game");
+        return new File(folder, "analytics.log");
+    }
+
     private synchronized void write(String line) {
-        String path = System.getProperty("game.analytics.log",
-                System.getProperty("java.io.tmpdir") + "/fashion-game-analytics.log");
+        File path = logFile();
+        File folder = path.getAbsoluteFile().getParentFile();
+        if (folder != null) {
+            folder.mkdirs();
+        }
         try (PrintWriter out = new PrintWriter(new FileWriter(path, true))) {
             out.println(LocalDateTime.now() + " " + line);
         } catch (IOException e) {
