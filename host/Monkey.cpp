@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -270,6 +271,9 @@ bool Monkey::frame(std::string* problem) {
     seen.touchesOn = d->getEventDispatcher()->isEnabled();
     seen.changing = d->isInTransition() || d->getNextScene() != nullptr;
     seen.onTarget = at == Where::ON;
+    seen.passing = MonkeyRoute::isPassingScene(SceneQuery::sceneName(SceneQuery::sceneOnStage(*d)));
+    seen.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     seen.scene = scene;
     return watch_.observe(seen, problem) && watch_.checkLog(log_, problem);
 }

@@ -32,6 +32,8 @@ bool MonkeyWatch::observe(const Frame& frame, std::string* failure) {
     deaf_ = frame.foreground && !frame.touchesOn ? deaf_ + 1 : 0;
     changing_ = frame.changing ? changing_ + 1 : 0;
     offTarget_ = frame.onTarget ? 0 : offTarget_ + 1;
+    if (frame.passing && passing_ == 0) passingSince_ = frame.wallSeconds;
+    passing_ = frame.passing ? passing_ + 1 : 0;
     seenFrame_ = true;
     lastDirectorFrames_ = frame.directorFrames;
 
@@ -50,6 +52,14 @@ bool MonkeyWatch::observe(const Frame& frame, std::string* failure) {
     }
     if (over(changing_, limits_.changeSeconds)) {
         *failure = "a scene change has not ended within " + seconds(changing_) + " (on stage: " + frame.scene + ")";
+        return false;
+    }
+    if (over(passing_, limits_.passingSeconds) &&
+        frame.wallSeconds - passingSince_ > limits_.passingWallSeconds) {
+        char wall[32];
+        std::snprintf(wall, sizeof wall, "%.0f s", frame.wallSeconds - passingSince_);
+        *failure = frame.scene + " has stayed on stage for " + seconds(passing_) + " of app time and " + wall +
+                   " of real time";
         return false;
     }
     if (over(offTarget_, limits_.offTargetSeconds)) {

@@ -27,6 +27,10 @@ public:
         bool changing = false;
         /// The scene (and step) the monkey means to be in was on stage.
         bool onTarget = true;
+        /// The app's launch or loading scene was on stage (MonkeyRoute::isPassingScene).
+        bool passing = false;
+        /// A steady wall clock in seconds: the loading scene waits in real time, not in app time.
+        double wallSeconds = 0.0;
         /// The scene on stage, for the messages.
         std::string scene;
     };
@@ -39,6 +43,10 @@ public:
         double changeSeconds = 20.0;
         /// The loading scene and every other way in: on stage but not yet the scene meant.
         double offTargetSeconds = 60.0;
+        /// A stay in a passing scene, whatever the legs: stuck once past both (headless frames outrun the
+        /// wall clock, a loaded machine falls behind it).
+        double passingSeconds = 60.0;
+        double passingWallSeconds = 30.0;
     };
 
     /// Log texts that fail the run: a GL error and a broken invariant.
@@ -53,7 +61,8 @@ public:
     bool checkLog(const LogRecorder& log, std::string* failure);
     /// Log lines before `line` are not looked at (what came before the run).
     void startLogAt(std::size_t line) { logFrom_ = line; }
-    /// The target changed (a new leg): its time to be reached starts again.
+    /// The target changed (a new leg): its time to be reached starts again. A stay in a passing scene goes
+    /// on counting, or legs shorter than the limit would hide a loading scene that never ends.
     void newTarget() { offTarget_ = 0; }
 
 private:
@@ -69,6 +78,8 @@ private:
     long deaf_ = 0;
     long changing_ = 0;
     long offTarget_ = 0;
+    long passing_ = 0;
+    double passingSince_ = 0.0;
     std::size_t logFrom_ = 0;
 };
 

@@ -22,9 +22,12 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 // A frame of a healthy run: the director moved on, touches on, the scene meant on stage.
+// The wall clock runs as fast as app time unless `wallPerFrame` says otherwise.
 struct WatchedRun {
     MonkeyWatch watch{kFrame};
     unsigned long directorFrames = 0;
+    double wallPerFrame = kFrame;
+    double wall = 0.0;
     std::string failure;
 
     // Feeds `frames` frames shaped by `shape`; the number of frames taken before the first failure, or -1.
@@ -32,6 +35,7 @@ struct WatchedRun {
         for (long i = 0; i < frames; ++i) {
             MonkeyWatch::Frame frame;
             frame.directorFrames = ++directorFrames;
+            frame.wallSeconds = wall += wallPerFrame;
             frame.scene = "BagScene";
             shape(frame);
             directorFrames = frame.directorFrames;
@@ -63,6 +67,12 @@ TEST(MonkeyWatchTest, EachStuckStateFailsOnceItOutlastsItsLimit) {
          "a scene change has not ended within 20.0 s (on stage: BagScene)"},
         {"kept out of the scene", [](MonkeyWatch::Frame& f) { f.onTarget = false; }, limits.offTargetSeconds,
          "could not get back into the scene meant within 60.0 s (on stage: BagScene)"},
+        {"a loading scene that stays",
+         [](MonkeyWatch::Frame& f) {
+             f.passing = true;
+             f.scene = "LoadingScene";
+         },
+         limits.passingSeconds, "LoadingScene has stayed on stage for 60.0 s of app time and 60 s of real time"},
     };
     for (const StuckCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,6 +108,30 @@ TEST(MonkeyWatchTest, TheBackgroundIsNoStopAndANewTargetGetsItsOwnTime) {
     legs.watch.newTarget();
     EXPECT_EQ(legs.feed(50 * 60, away), -1) << "the next leg's way in is counted from its start";
     EXPECT_EQ(legs.feed(11 * 60, away), 10 * 60 + 1);
+
+    // A loading scene that never moves on is not hidden by legs shorter than its limit.
+    WatchedRun loading;
+    const auto waiting = [](MonkeyWatch::Frame& f) {
+        f.onTarget = false;
+        f.passing = true;
+    };
+    EXPECT_EQ(loading.feed(50 * 60, waiting), -1);
+    loading.watch.newTarget();
+    EXPECT_EQ(loading.feed(11 * 60, waiting), 10 * 60 + 1) << "counted over both legs";
+}
+
+TEST(MonkeyWatchTest, ALoadingSceneIsStuckOnlyOncePastItsTimeInBothClocks) {
+    const auto waiting = [](MonkeyWatch::Frame& f) { f.passing = true; };
+    // Headless frames outrunning the wall clock: 90 s of app time are 9 s of real time, which the loading
+    // scene may take (it waits whole seconds and ads in real time).
+    WatchedRun fast;
+    fast.wallPerFrame = kFrame / 10;
+    EXPECT_EQ(fast.feed(90 * 60, waiting), -1) << fast.failure;
+    // A loaded machine falling behind: 40 s of real time are only 20 s of app time.
+    WatchedRun slow;
+    slow.wallPerFrame = kFrame * 2;
+    EXPECT_EQ(slow.feed(20 * 60, waiting), -1) << slow.failure;
+    EXPECT_EQ(slow.feed(41 * 60, waiting), 40 * 60 + 1) << "then the app time decides";
 }
 
 TEST(MonkeyWatchTest, AGlErrorOrABrokenInvariantInTheLogFailsTheRunOnce) {
