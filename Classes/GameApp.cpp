@@ -19,6 +19,7 @@
 #include "framework/LoadingLayer.h"
 #include "platform/ads/AdsManager.h"
 #include "scene/LaunchScene.h"
+#include "scene/SceneEntryActions.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ bool GameApp::applicationDidFinishLaunching() {
     // Not placed anywhere: creating it makes it the retained current loading layer until the first change.
     LoadingLayer::create();
 
+    SceneEntryActions::offer();
     director->runWithScene(LaunchScene::scene());
     return true;
 }

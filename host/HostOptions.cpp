@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
+
+#include "MonkeyRoute.h"
 
 namespace host {
 namespace {
@@ -27,6 +30,16 @@ bool parseSeconds(const char* text, double* value) {
     return true;
 }
 
+bool parseSeed(const char* text, std::uint64_t* value) {
+    errno = 0;
+    char* end = nullptr;
+    if (*text == '-') return false;
+    unsigned long long number = std::strtoull(text, &end, 10);
+    if (end == text || *end != '\0' || errno == ERANGE) return false;
+    *value = number;
+    return true;
+}
+
 bool parseSize(const char* text, int* width, int* height) {
     const char* x = std::strchr(text, 'x');
     if (x == nullptr) return false;
@@ -45,6 +58,7 @@ bool HostOptions::parse(int argc, const char* const argv[], bool hasDisplay, Hos
                         std::string* error) {
     HostOptions parsed;
     bool modeGiven = false;
+    bool seedGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -66,6 +80,26 @@ bool HostOptions::parse(int argc, const char* const argv[], bool hasDisplay, Hos
             if (!hasValue) return missing();
             if (!parseSeconds(value(), &parsed.seconds)) {
                 *error = "--seconds wants a time in seconds, not '" + std::string(argv[i]) + "'";
+                return false;
+            }
+        } else if (arg == "--monkey") {
+            if (!hasValue) return missing();
+            if (!parseSeconds(value(), &parsed.monkeySeconds) || parsed.monkeySeconds <= 0.0) {
+                *error = "--monkey wants a time in seconds, not '" + std::string(argv[i]) + "'";
+                return false;
+            }
+        } else if (arg == "--seed") {
+            if (!hasValue) return missing();
+            if (!parseSeed(value(), &parsed.seed)) {
+                *error = "--seed wants a whole number, not '" + std::string(argv[i]) + "'";
+                return false;
+            }
+            seedGiven = true;
+        } else if (arg == "--monkey-scenes") {
+            if (!hasValue) return missing();
+            parsed.monkeyScenes = value();
+            if (parsed.monkeyScenes.empty()) {
+                *error = arg + " needs a non-empty value";
                 return false;
             }
         } else if (arg == "--size") {
@@ -101,18 +135,26 @@ bool HostOptions::parse(int argc, const char* const argv[], bool hasDisplay, Hos
         }
     }
     if (!modeGiven) parsed.headless = !hasDisplay;
-    int limits = (parsed.frames >= 0) + (parsed.seconds >= 0.0) + !parsed.script.empty();
+    const bool monkey = parsed.monkeySeconds > 0.0;
+    int limits = (parsed.frames >= 0) + (parsed.seconds >= 0.0) + !parsed.script.empty() + monkey;
     if (limits > 1) {
-        *error = "give one of --frames, --seconds and --script";
+        *error = "give one of --frames, --seconds, --script and --monkey";
         return false;
     }
+    if (!monkey && (seedGiven || !parsed.monkeyScenes.empty())) {
+        *error = std::string(seedGiven ? "--seed" : "--monkey-scenes") + " goes with --monkey";
+        return false;
+    }
+    std::vector<MonkeyLeg> legs;
+    if (!parsed.monkeyScenes.empty() && !MonkeyRoute::select(parsed.monkeyScenes, &legs, error)) return false;
     *options = parsed;
     return true;
 }
 
 const char* HostOptions::usage() {
-    return "usage: game [--headless | --window] [--frames N | --seconds S | --script FILE] [--size WxH]\n"
-           "            [--out DIR] [--assets DIR] [--storage DIR] [--no-java] [--demo] [--stats]\n"
+    return "usage: game [--headless | --window] [--frames N | --seconds S | --script FILE | --monkey S]\n"
+           "            [--seed N] [--monkey-scenes LIST] [--size WxH] [--out DIR] [--assets DIR]\n"
+           "            [--storage DIR] [--no-java] [--demo] [--stats]\n"
            "  --headless       no window: an offscreen 640x960 frame (or --size), time stepped per frame\n"
            "  --window         an SDL window (the default when DISPLAY or WAYLAND_DISPLAY is set)\n"
            "  --size WxH       a phone's screen in pixels: headless the frame; in a window its shape,\n"
@@ -126,8 +168,17 @@ const char* HostOptions::usage() {
            "                   photo decodes; a copy goes to --out), held\n"
            "                   fingers: down, move, up (design points, y up), stats (the frame\n"
            "                   statistics so far), memory (textures, programs, nodes, canvases held;\n"
-           "                   fails when a repeated pass holds more than the second), repeat N .. end;\n"
+           "                   fails when a repeated pass holds more than the second), repeat N .. end,\n"
+           "                   monkey SECONDS SEED [LIST];\n"
            "                   exits 1 when a step fails or a forbidden text was logged\n"
+           "  --monkey S       play S seconds of app time of seeded random input (taps, drags, pinches,\n"
+           "                   turns, rapid taps, back keys, pauses) scene after scene; prints the frames\n"
+           "                   spent in each; exits 1 on a stuck frame loop or scene, an \"OpenGL error\"\n"
+           "                   or \"Assert failed\" line (crashes and sanitizer reports end the process)\n"
+           "  --seed N         the monkey's seed (default 1): the same seed plays the same input\n"
+           "  --monkey-scenes LIST  the monkey's legs, comma-separated: map, tailor (every step) or one\n"
+           "                   step (tailor-measure, tailor-style, tailor-fabric, tailor-ironing,\n"
+           "                   tailor-cutting, tailor-sewing, tailor-decorating), bag, dress, card, photo\n"
            "  --out DIR        where shot pictures go (made when missing; default: the working folder)\n"
            "  --assets DIR     resource root instead of the assets folder beside the program\n"
            "  --storage DIR    the photo root the desktop services save albums under (default ~/Pictures)\n"

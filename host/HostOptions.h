@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace host {
@@ -16,6 +17,11 @@ struct HostOptions {
     int height = 960;
     bool sizeGiven = false;
     std::string script;
+    /// --monkey: seconds of app time of seeded random input over the scenes (Monkey), or -1; its seed and
+    /// the scenes it visits (leg names or groups, comma-separated; empty for all).
+    double monkeySeconds = -1.0;
+    std::uint64_t seed = 1;
+    std::string monkeyScenes;
     std::string outDir = ".";
     std::string assets;
     /// The photo root the desktop services save albums under; empty keeps their default (~/Pictures).

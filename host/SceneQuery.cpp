@@ -2,11 +2,13 @@
 
 #include <cxxabi.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
 
 #include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionScene.h"
@@ -20,6 +22,15 @@ engine::Node* SceneQuery::findVisibleNode(engine::Node* root, const std::string&
         if (engine::Node* found = findVisibleNode(child, name)) return found;
     }
     return nullptr;
+}
+
+engine::Node* SceneQuery::findLastVisibleNode(engine::Node* root, const std::string& name) {
+    if (root == nullptr || !root->isVisible()) return nullptr;
+    const std::vector<engine::Node*>& children = root->getChildren().data();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (engine::Node* found = findLastVisibleNode(*child, name)) return found;
+    }
+    return root->getName() == name ? root : nullptr;
 }
 
 engine::Vec2 SceneQuery::worldCentre(const engine::Node* node) {
@@ -75,6 +86,37 @@ bool SceneQuery::sceneIs(const engine::Scene* scene, const std::string& name, st
     }
     if (seen != nullptr) *seen = sceneName + (children.empty() ? "" : " holding " + children);
     return found;
+}
+
+} // namespace host
+
+namespace host {
+
+std::string SceneQuery::sceneName(const engine::Scene* scene) {
+    if (scene == nullptr) return "no scene";
+    std::string name = className(*scene);
+    if (name != "Scene" || scene->getChildren().empty()) return name;
+    return className(*scene->getChildren().front());
+}
+
+std::vector<engine::Vec2> SceneQuery::touchTargets(const engine::Director& director) {
+    std::vector<engine::Vec2> out;
+    const engine::Vec2 origin = director.getVisibleOrigin();
+    const engine::Size visible = director.getVisibleSize();
+    for (engine::Node* node : director.getEventDispatcher()->getTouchTargetNodes()) {
+        bool shown = true;
+        for (const engine::Node* n = node; n != nullptr && shown; n = n->getParent()) shown = n->isVisible();
+        if (!shown) continue;
+        const engine::Vec2 centre = worldCentre(node);
+        if (centre.x < origin.x || centre.y < origin.y || centre.x > origin.x + visible.width ||
+            centre.y > origin.y + visible.height) {
+            continue;
+        }
+        bool seen = false;
+        for (const engine::Vec2& p : out) seen = seen || (std::abs(p.x - centre.x) < 0.5f && std::abs(p.y - centre.y) < 0.5f);
+        if (!seen) out.push_back(centre);
+    }
+    return out;
 }
 
 } // namespace host

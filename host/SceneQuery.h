@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Vec2.h"
 
@@ -31,6 +32,15 @@ public:
     /// True when `scene`, or one of its direct children (the layer a scene holds), is of class `name`.
     /// `seen` gets the names looked at, for the message when it is not.
     static bool sceneIs(const engine::Scene* scene, const std::string& name, std::string* seen = nullptr);
+    /// What a person would call `scene`: its class, or for a plain scene the class of the layer it holds
+    /// first ("MapScene"); "no scene" for null.
+    static std::string sceneName(const engine::Scene* scene);
+    /// Like findVisibleNode, but the last such node in tree order (the newest of several of one name).
+    static engine::Node* findLastVisibleNode(engine::Node* root, const std::string& name);
+    /// The centres of what would answer a finger in the running scene now: every node with a live touch
+    /// listener that is visible with all its ancestors and whose centre lies in the visible area, front-most
+    /// first, each point once.
+    static std::vector<engine::Vec2> touchTargets(const engine::Director& director);
 };
 
 } // namespace host

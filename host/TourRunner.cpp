@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "FingerPath.h"
 #include "FrameDriver.h"
 #include "FrameStats.h"
 #include "LogRecorder.h"
+#include "Monkey.h"
 #include "SceneQuery.h"
 #include "engine/app/TourActions.h"
 #include "engine/core/Log.h"
@@ -99,7 +101,7 @@ bool TourRunner::step(const TourCommand& command, std::string* problem) {
     using Kind = TourCommand::Kind;
     bool needsForeground = command.kind == Kind::TAP || command.kind == Kind::DRAG ||
                            command.kind == Kind::TAP_NODE || command.kind == Kind::TAP_NODE_IF ||
-                           command.kind == Kind::BACK ||
+                           command.kind == Kind::BACK || command.kind == Kind::MONKEY ||
                            command.kind == Kind::FINGER_DOWN || command.kind == Kind::FINGER_MOVE ||
                            command.kind == Kind::FINGER_UP;
     if (needsForeground && driver_.isInBackground()) {
@@ -167,6 +169,8 @@ bool TourRunner::step(const TourCommand& command, std::string* problem) {
         case Kind::REPEAT:
         case Kind::END_REPEAT:
             return true; // played by `run`
+        case Kind::MONKEY:
+            return monkey(command, problem);
         case Kind::WAIT_LOG:
             return waitLog(command, problem);
         case Kind::EXPECT_PHOTO:
@@ -197,6 +201,15 @@ bool TourRunner::memory(const TourCommand& command, std::string* problem) {
     if (grown.empty()) return true;
     *problem = "pass " + std::to_string(seen.size()) + " holds more than pass 2: " + grown;
     return false;
+}
+
+bool TourRunner::monkey(const TourCommand& command, std::string* problem) {
+    Monkey::Options options;
+    options.seconds = command.numbers[0];
+    options.seed = command.seed;
+    options.scenes = command.text;
+    Monkey monkey(driver_, log_, options);
+    return monkey.run(problem);
 }
 
 bool TourRunner::tap(const engine::Vec2& point, std::string* problem) {
@@ -372,21 +385,9 @@ bool TourRunner::fingerMove(const TourCommand& command, std::string* problem) {
     for (std::size_t i = 2; i + 1 < command.numbers.size(); i += 2) {
         path.emplace_back(command.numbers[i], command.numbers[i + 1]);
     }
-    float total = 0.0f;
-    for (std::size_t i = 1; i < path.size(); ++i) total += path[i].distance(path[i - 1]);
     const long moves = std::max(1L, std::lround(command.numbers[1] / driver_.frameInterval()));
     const int ids[] = {finger};
-    std::size_t leg = 1;
-    float walked = 0.0f; // length of the legs before `leg`
-    for (long i = 1; i <= moves; ++i) {
-        const float goal = total * static_cast<float>(i) / static_cast<float>(moves);
-        while (leg + 1 < path.size() && walked + path[leg].distance(path[leg - 1]) < goal) {
-            walked += path[leg].distance(path[leg - 1]);
-            ++leg;
-        }
-        const float legLength = path[leg].distance(path[leg - 1]);
-        const float t = legLength > 0.0f ? std::min(1.0f, (goal - walked) / legLength) : 1.0f;
-        const engine::Vec2 at = i == moves ? path.back() : path[leg - 1] + (path[leg] - path[leg - 1]) * t;
+    for (const engine::Vec2& at : walkEvenly(path, moves)) {
         fingers().touchesMoved(1, ids, &at);
         held->second = at;
         if (!frameOrEnded(problem)) return false;

@@ -38,6 +38,9 @@ class LogRecorder;
 /// `expect-photo ALBUM NAME` looks in the album folder under the storage folder for the newest ".jpg", which
 /// must be a JPEG that decodes; a copy goes to the picture folder as NAME.png, to be looked at.
 ///
+/// `monkey SECONDS SEED [SCENES]` plays a monkey run (Monkey) there and then; it fails the step as the
+/// monkey fails.
+///
 /// `forbid-log TEXT` arms a check instead of testing at once: every log line from then on that contains TEXT
 /// fails the tour when it ends, naming the first such line and the script line that armed it. Armed before
 /// any other step, it also covers what the app logged while launching.
@@ -77,6 +80,7 @@ private:
     bool waitNode(const TourCommand& command, std::string* problem);
     bool printStats(std::string* problem);
     bool memory(const TourCommand& command, std::string* problem);
+    bool monkey(const TourCommand& command, std::string* problem);
     bool waitLog(const TourCommand& command, std::string* problem);
     bool fingerDown(const TourCommand& command, std::string* problem);
     bool fingerMove(const TourCommand& command, std::string* problem);

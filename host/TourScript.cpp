@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "MonkeyRoute.h"
+
 namespace host {
 namespace {
 
@@ -37,6 +39,7 @@ const Syntax kSyntax[] = {
     {"up", TourCommand::Kind::FINGER_UP, 1, false, "up FINGER"},
     {"wait-node", TourCommand::Kind::WAIT_NODE, 1, true, "wait-node SECONDS NAME"},
     {"action", TourCommand::Kind::ACTION, 0, true, "action NAME"},
+    {"monkey", TourCommand::Kind::MONKEY, 1, false, "monkey SECONDS SEED [SCENES]"},
     {"wait-log", TourCommand::Kind::WAIT_LOG, 1, true, "wait-log SECONDS TEXT"},
     {"stats", TourCommand::Kind::STATS, 0, false, "stats"},
     {"memory", TourCommand::Kind::MEMORY, 0, false, "memory"},
@@ -66,6 +69,32 @@ bool isPlainName(const std::string& name) {
                   c == '_' || c == '.';
         if (!ok) return false;
     }
+    return true;
+}
+
+bool parseMonkey(const std::vector<std::string>& tokens, TourCommand* command, std::string* error) {
+    const char* usage = "monkey SECONDS SEED [SCENES]";
+    float seconds = 0.0f;
+    if (tokens.size() < 2 || tokens.size() > 3) {
+        *error = std::string("expected: ") + usage;
+        return false;
+    }
+    if (!parseNumber(tokens[0], &seconds) || seconds <= 0.0f) {
+        *error = "'" + tokens[0] + "' is not a time above 0 (" + usage + ")";
+        return false;
+    }
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long seed = std::strtoull(tokens[1].c_str(), &end, 10);
+    if (tokens[1][0] == '-' || end == tokens[1].c_str() || *end != '\0' || errno == ERANGE) {
+        *error = "'" + tokens[1] + "' is not a whole number (" + usage + ")";
+        return false;
+    }
+    std::vector<MonkeyLeg> legs;
+    if (tokens.size() == 3 && !MonkeyRoute::select(tokens[2], &legs, error)) return false;
+    command->numbers = {seconds};
+    command->seed = seed;
+    command->text = tokens.size() == 3 ? tokens[2] : "";
     return true;
 }
 
@@ -118,6 +147,7 @@ bool parseLine(const std::string& text, TourCommand* command, std::string* error
     std::vector<std::string> tokens;
     std::istringstream stream(rest);
     for (std::string token; stream >> token;) tokens.push_back(token);
+    if (syntax->kind == TourCommand::Kind::MONKEY) return parseMonkey(tokens, command, error);
     // expect-photo names an album and a picture; every other command at most one name.
     const std::size_t names = syntax->kind == TourCommand::Kind::EXPECT_PHOTO ? 2 : syntax->wantsText ? 1 : 0;
     const std::size_t wanted = static_cast<std::size_t>(syntax->numbers) + names;

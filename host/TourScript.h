@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct TourCommand {
         FINGER_UP,
         WAIT_NODE,
         ACTION,
+        MONKEY,
         WAIT_LOG,
         STATS,
         MEMORY,
@@ -41,10 +43,13 @@ struct TourCommand {
     /// x, y}; move: {finger, seconds, x1, y1, x2, y2, ...}; up: {finger}; repeat: {count}.
     std::vector<float> numbers;
     /// tap-node, tap-node-if and wait-node: the node name; shot: the picture name; expect-scene, wait-scene: the
-    /// class; expect-log, forbid-log and wait-log: the text; action: the action's name; expect-photo: the album.
+    /// class; expect-log, forbid-log and wait-log: the text; action: the action's name; expect-photo: the album;
+    /// monkey: its scenes (may be empty).
     std::string text;
     /// expect-photo: the name of the picture the photo is copied to.
     std::string picture;
+    /// monkey: {seconds} in `numbers` and the seed here.
+    std::uint64_t seed = 0;
 };
 
 /// Reads a tour: one command a line, blank lines and lines starting with '#' skipped.
@@ -55,6 +60,7 @@ struct TourCommand {
 ///   expect-log TEXT | forbid-log TEXT | wait-log SECONDS TEXT (TEXT: the rest of the line)
 ///   down FINGER X Y | move FINGER SECONDS X Y [X Y ...] | up FINGER   (FINGER: 1 to 9, held between them)
 ///   action NAME | stats | memory | repeat COUNT ... end   (repeats nest; each repeat needs its end)
+///   monkey SECONDS SEED [SCENES]   (SCENES: the monkey's legs, comma-separated)
 ///   expect-photo ALBUM NAME   (the newest photo of the album under --storage, copied to NAME.png)
 class TourScript {
 public:

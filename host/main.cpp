@@ -18,6 +18,7 @@
 #include "HostOptions.h"
 #include "JavaServices.h"
 #include "LogRecorder.h"
+#include "Monkey.h"
 #include "TourRunner.h"
 #include "TourScript.h"
 #include "engine/app/Application.h"
@@ -147,6 +148,17 @@ int run(const host::HostOptions& options, host::LogRecorder& log) {
         } else {
             status = fail("tour failed: " + error);
         }
+    } else if (options.monkeySeconds > 0.0) {
+        host::Monkey::Options monkeyOptions;
+        monkeyOptions.seconds = options.monkeySeconds;
+        monkeyOptions.seed = options.seed;
+        monkeyOptions.scenes = options.monkeyScenes;
+        // Every move printed as it is made, for reading a failure closely.
+        const char* trace = std::getenv("GAME_MONKEY_TRACE");
+        monkeyOptions.trace = trace != nullptr && *trace != '\0' && *trace != '0';
+        host::Monkey monkey(driver, log, monkeyOptions);
+        std::string error;
+        if (!monkey.run(&error)) status = fail("monkey FAILED: " + error);
     } else if (options.frames >= 0) {
         for (long i = 0; i < options.frames && driver.runFrame(); ++i) {
         }

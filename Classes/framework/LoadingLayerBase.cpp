@@ -50,9 +50,14 @@ void LoadingLayerBase::onEnterTransitionDidFinish() {
     if (showAd_ && adType_ != ADS_TYPE_REWARDED) {
         const ADS_TYPE type = adType_;
         // One frame later, when the loading scene is on screen on its own.
-        runAction(engine::Sequence::create(engine::CallFunc::create([type] {
-            AdsManager::getInstance()->showAds(type);
-            if (type == ADS_TYPE_INTERSTITIAL) SceneController::getInstance()->setAdClose(false);
+        runAction(engine::Sequence::create(engine::CallFunc::create([this, type] {
+            // An interstitial of another's (the one shown on coming back from the background) may have
+            // closed since showAd and taken the hooks with it: this ad's own reports must be heard.
+            registerAdsCallback();
+            // Waited for only when it came up: a refused one never reports closing. One already on screen
+            // that refused it is still heard closing.
+            if (AdsManager::getInstance()->showAds(type) && type == ADS_TYPE_INTERSTITIAL)
+                SceneController::getInstance()->setAdClose(false);
         })));
     } else if (!showAd_) {
         controller->setAdClose(true);

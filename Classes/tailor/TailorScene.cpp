@@ -225,6 +225,23 @@ void TailorScene::onEnter() {
         stepFinished(currentLayer_, currentStep_);
         return true;
     });
+    // The same with the next button released at once, so a driver walks to a deep step past whatever
+    // covers the button (a popup, the panel). Refused while a step still slides in, when no button shows.
+    engine::TourActions::add("tailor-next-step", this, [this](std::string* problem) {
+        int sliding = 0;
+        for (engine::Node* child : contentLayer_->getChildren()) sliding += child->getName() == kStepName ? 1 : 0;
+        if (sliding > 1) {
+            *problem = "a step is still sliding in";
+            return false;
+        }
+        if (currentLayer_ == nullptr || currentStep_ >= TailBaseLayer::kStepDecorate || nextButton_ == nullptr) {
+            *problem = "no step here moves on to a next one";
+            return false;
+        }
+        stepFinished(currentLayer_, currentStep_);
+        uiTouchClick(nextButton_, TouchType::ENDED);
+        return true;
+    });
     if (firstEntry_) {
         firstEntry_ = false;
         CMAudioUtil::getInstance()->playEffect(kEntryVoice);

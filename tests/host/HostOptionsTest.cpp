@@ -70,6 +70,14 @@ TEST(HostOptionsTest, BadArgumentsAreNamed) {
         {"--bogus"},
         {"--frames", "1", "--seconds", "1"},
         {"--script", "a", "--frames", "3"},
+        {"--monkey", "0"},
+        {"--monkey", "ten"},
+        {"--monkey", "10", "--script", "a"},
+        {"--monkey", "10", "--seed", "-3"},
+        {"--monkey", "10", "--seed", "1.5"},
+        {"--monkey", "10", "--monkey-scenes", "map,garden"},
+        {"--seed", "3"},
+        {"--monkey-scenes", "map"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(args[0]);
@@ -80,4 +88,19 @@ TEST(HostOptionsTest, BadArgumentsAreNamed) {
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(options.frames, 77) << "options are left alone";
     }
+}
+
+TEST(HostOptionsTest, TheMonkeyTakesItsSeedAndScenes) {
+    HostOptions options;
+    std::string error;
+    ASSERT_TRUE(parse({"--headless", "--monkey", "600", "--seed", "18446744073709551615", "--monkey-scenes",
+                       "tailor,bag"},
+                      true, &options, &error))
+        << error;
+    EXPECT_DOUBLE_EQ(options.monkeySeconds, 600.0);
+    EXPECT_EQ(options.seed, 18446744073709551615ULL) << "every 64-bit seed";
+    EXPECT_EQ(options.monkeyScenes, "tailor,bag");
+    ASSERT_TRUE(parse({"--monkey", "2.5"}, false, &options, &error)) << error;
+    EXPECT_EQ(options.seed, 1u) << "the default seed";
+    EXPECT_TRUE(options.monkeyScenes.empty()) << "every scene";
 }

@@ -57,6 +57,21 @@ TEST(SceneQueryTest, TheFirstNodeVisibleWithAllItsAncestorsIsFound) {
     engine::Director::getInstance()->reset();
 }
 
+TEST(SceneQueryTest, TheLastVisibleNodeOfANameIsTheNewest) {
+    engine::RefPtr<engine::Scene> scene = engine::Scene::create();
+    Node* content = child(scene.get(), "content");
+    Node* leaving = child(content, "step");
+    Node* arriving = child(content, "step");
+    Node* nested = child(arriving, "step", false); // hidden: not counted
+    EXPECT_EQ(SceneQuery::findLastVisibleNode(scene.get(), "step"), arriving);
+    EXPECT_EQ(SceneQuery::findVisibleNode(scene.get(), "step"), leaving);
+    nested->setVisible(true);
+    EXPECT_EQ(SceneQuery::findLastVisibleNode(scene.get(), "step"), nested) << "a descendant comes after its parent";
+    content->setVisible(false);
+    EXPECT_EQ(SceneQuery::findLastVisibleNode(scene.get(), "step"), nullptr);
+    engine::Director::getInstance()->reset();
+}
+
 TEST(SceneQueryTest, TheCentreIsTheContentBoxCentreInWorldPoints) {
     engine::RefPtr<Node> parent = Node::create();
     parent->setPosition(10, 20);
@@ -91,6 +106,11 @@ TEST(SceneQueryTest, TheSceneOrTheLayerItHoldsMatchesByClassNameWithoutNamespace
     EXPECT_FALSE(SceneQuery::sceneIs(scene.get(), "Layer", &seen)) << "only direct children count";
     EXPECT_EQ(seen, "Scene holding HomeLayer");
     EXPECT_FALSE(SceneQuery::sceneIs(nullptr, "Scene", &seen));
+
+    EXPECT_EQ(SceneQuery::sceneName(scene.get()), "HomeLayer") << "a plain scene goes by its layer";
+    engine::RefPtr<engine::Scene> empty = engine::Scene::create();
+    EXPECT_EQ(SceneQuery::sceneName(empty.get()), "Scene");
+    EXPECT_EQ(SceneQuery::sceneName(nullptr), "no scene");
     engine::Director::getInstance()->reset();
 }
 

@@ -39,7 +39,9 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         "memory\n"
         "end\n"
         "tap-node-if btn_no\n"
-        "expect-photo Plumhallow road-photo\n";
+        "expect-photo Plumhallow road-photo\n"
+        "monkey 30 7\n"
+        "monkey 2.5 18446744073709551615 tailor,bag\n";
     std::vector<TourCommand> commands;
     std::string error;
     ASSERT_TRUE(TourScript::parse(source, &commands, &error)) << error;
@@ -77,6 +79,8 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         {Kind::END_REPEAT, 27, {}, ""},
         {Kind::TAP_NODE_IF, 28, {}, "btn_no"},
         {Kind::EXPECT_PHOTO, 29, {}, "Plumhallow"},
+        {Kind::MONKEY, 30, {30}, ""},
+        {Kind::MONKEY, 31, {2.5f}, "tailor,bag"},
     };
     ASSERT_EQ(commands.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -86,7 +90,9 @@ TEST(TourScriptTest, EachCommandReadsItsArguments) {
         EXPECT_EQ(commands[i].numbers, expected[i].numbers);
         EXPECT_EQ(commands[i].text, expected[i].text);
     }
-    EXPECT_EQ(commands.back().picture, "road-photo");
+    EXPECT_EQ(commands[25].picture, "road-photo");
+    EXPECT_EQ(commands[26].seed, 7u);
+    EXPECT_EQ(commands[27].seed, 18446744073709551615ULL) << "seeds are read whole, not as floats";
 }
 
 TEST(TourScriptTest, AMalformedLineIsRejectedWithItsNumber) {
@@ -106,6 +112,9 @@ TEST(TourScriptTest, AMalformedLineIsRejectedWithItsNumber) {
         "down 1.5 1 2",   "move 1 1",        "move 1 1 2",
         "move 1 -1 2 3",  "move 1 1 2 3 4",  "up",
         "up 1 2",         "wait-node 1",     "wait-node -1 A",
+        "monkey",         "monkey 10",       "monkey 0 1",
+        "monkey 10 -1",   "monkey 10 1.5",   "monkey 10 1 garden",
+        "monkey 10 1 map bag",
         "wait-log",       "wait-log 2",      "wait-log soon x",
         "wait-log -1 x",
         "stats now",      "memory 1",        "repeat",

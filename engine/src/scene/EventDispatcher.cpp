@@ -453,6 +453,26 @@ std::size_t EventDispatcher::getListenerCount() const {
     return impl_->listeners.size();
 }
 
+std::vector<Node*> EventDispatcher::getTouchTargetNodes() const {
+    std::vector<Node*> out;
+    if (!impl_->hasSceneGraphListener(EventListener::Type::TOUCH_ONE_BY_ONE, nullptr) &&
+        !impl_->hasSceneGraphListener(EventListener::Type::TOUCH_ALL_AT_ONCE, nullptr)) {
+        return out;
+    }
+    for (Node* node : impl_->sceneGraphOrder()) {
+        if (!node->isRunning()) continue;
+        for (const EventListener* listener : impl_->byNode.at(node)) {
+            const bool touch = listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE ||
+                               listener->getType() == EventListener::Type::TOUCH_ALL_AT_ONCE;
+            if (touch && listener->isEnabled() && !listener->isPaused()) {
+                out.push_back(node);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
 void EventDispatcher::onNodeEnter(Node* node) {
     resumeEventListenersForTarget(node, false);
 }

@@ -321,6 +321,35 @@ TEST_F(EventDispatcherTest, SceneGraphListenerRunsOnlyWhileItsNodeIsOnStageAndNo
     EXPECT_EQ(pinged(), Log{"n"});
 }
 
+TEST_F(EventDispatcherTest, TouchTargetsAreTheListeningNodesOnStageFrontMostFirst) {
+    Node* back = addNode(scene_, "back");
+    Node* front = addNode(scene_, "front", 2);
+    Node* twice = addNode(scene_, "twice", 1);
+    Node* pinging = addNode(scene_, "ping only");
+    Node* disabled = addNode(scene_, "disabled");
+    Node* paused = addNode(scene_, "paused");
+    RefPtr<Node> offStage = Node::create();
+    toucher("back", back, 0, true, false);
+    toucher("front", front, 0, true, true);
+    toucher("twice", twice, 0, true, true);
+    toucher("twice again", twice, 0, true, true);
+    ping("ping only", pinging, 0);
+    toucher("disabled", disabled, 0, true, true)->setEnabled(false);
+    toucher("paused", paused, 0, true, true);
+    paused->pause();
+    toucher("off stage", offStage, 0, true, true);
+    toucher("fixed", nullptr, 1, true, true);
+    auto* all = EventListenerTouchAllAtOnce::create();
+    all->onTouchesBegan = [](const std::vector<Touch*>&, Event*) {};
+    Node* whole = addNode(scene_, "all at once", -1);
+    dispatcher_->addEventListenerWithSceneGraphPriority(all, whole);
+
+    EXPECT_EQ(dispatcher_->getTouchTargetNodes(), (std::vector<Node*>{front, twice, back, whole}));
+    paused->resume();
+    front->removeFromParentAndCleanup(true);
+    EXPECT_EQ(dispatcher_->getTouchTargetNodes(), (std::vector<Node*>{twice, paused, back, whole}));
+}
+
 TEST_F(EventDispatcherTest, NodeRunningOutsideTheRunningSceneGetsNothing) {
     RefPtr<Scene> other = Scene::create();
     Node* node = addNode(other, "elsewhere");

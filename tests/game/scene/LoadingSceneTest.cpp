@@ -134,6 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {{1.1f, Report::Expanded}, {21.1f, Report::Collapsed}},
                    21.25f},
         TimingCase{"LoadFailureAfter3s", 600000, true, {{3.05f, Report::LoadFailed}}, 3.25f},
+        // Another's interstitial (the one shown on coming back from the background) comes and goes during the
+        // fade; the loading scene's own is then refused and never reports, so nothing is waited for.
+        TimingCase{"AnotherInterstitialDuringTheFade",
+                   600000,
+                   true,
+                   {{0.1f, Report::Expanded}, {0.3f, Report::Collapsed}},
+                   1.5f},
         // Asked for but never on screen: given up when 5 whole clock seconds have passed.
         TimingCase{"NoAdEverShown", 600000, true, {}, 4.5f}),
     [](const ::testing::TestParamInfo<TimingCase>& info) { return std::string(info.param.name); });

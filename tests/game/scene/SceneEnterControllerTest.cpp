@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/TourActions.h"
+
 #include "component/helper/GameData.h"
 #include "framework/LoadingLayerBase.h"
 #include "game/scene/GameSceneTest.h"
@@ -12,6 +14,7 @@
 #include "dressup/PhotoScene.h"
 #include "scene/SceneController.h"
 #include "scene/SceneEnterController.h"
+#include "scene/SceneEntryActions.h"
 #include "tailor/TailorScene.h"
 
 namespace {
@@ -103,6 +106,31 @@ TEST_F(SceneEnterControllerTest, AnActivitysWayBackToTheMapIsUncounted) {
     ASSERT_TRUE(runUntil([this] { return runningIs<LoadingScene>(); }, 1.5f));
     ASSERT_TRUE(runUntil([this] { return runningIs<MapScene>(); }, 8.0f));
     EXPECT_EQ(GameData::getInstance()->getRateUsTime(), 1) << "going back to the map is not counted";
+}
+
+TEST_F(SceneEnterControllerTest, EachEntryShortcutChangesThroughTheLoadingSceneAndWaitsForARunningChange) {
+    SceneEntryActions::offer();
+    const struct {
+        const char* action;
+        Arrived arrived;
+    } entries[] = {
+        {"enter-tailor", &gametest::holds<TailorScene>}, {"enter-bag", &gametest::holds<BagScene>},
+        {"enter-dress", &gametest::holds<DressUpScene>}, {"enter-card", &gametest::holds<CardScene>},
+        {"enter-photo", &gametest::holds<PhotoScene>},   {"enter-map", &gametest::holds<MapScene>},
+    };
+    start(HomeScene::scene());
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.action);
+        std::string problem;
+        ASSERT_TRUE(engine::TourActions::run(entry.action, &problem)) << problem;
+        EXPECT_FALSE(engine::TourActions::run("enter-map", &problem)) << "a second change while one is pending";
+        EXPECT_EQ(problem, "a scene change is under way");
+        ASSERT_TRUE(runUntil([this] { return runningIs<LoadingScene>(); }, 1.5f));
+        EXPECT_FALSE(engine::TourActions::run("enter-map", &problem)) << "nor from the loading scene";
+        ASSERT_TRUE(runUntil([&] { return entry.arrived(running()); }, 8.0f));
+        runFor(1.5f);
+        EXPECT_TRUE(entry.arrived(running())) << "no second change followed";
+    }
 }
 
 } // namespace

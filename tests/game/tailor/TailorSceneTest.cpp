@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "component/helper/GameData.h"
+#include "engine/app/TourActions.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/Bone.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -216,6 +217,25 @@ TEST_F(TailorSceneTest, TheLeavingStepTakesNoTouchAndTheModelGoesAfterTheSlide) 
     run(0.5f);
     EXPECT_EQ(model->getParent(), nullptr);
     EXPECT_EQ(room_->getModelSprite(), nullptr);
+}
+
+TEST_F(TailorSceneTest, TheNextStepShortcutWalksTheChainOneSlideAtATime) {
+    open();
+    std::string problem;
+    ASSERT_TRUE(engine::TourActions::run("tailor-next-step", &problem)) << problem;
+    EXPECT_EQ(room_->getCurrentStep(), TailBaseLayer::kStepStyle);
+    for (int step = TailBaseLayer::kStepMaterial; step <= TailBaseLayer::kStepDecorate; ++step) {
+        ASSERT_TRUE(engine::TourActions::run("tailor-next-step", &problem)) << problem;
+        EXPECT_EQ(room_->getCurrentStep(), step);
+        EXPECT_FALSE(engine::TourActions::run("tailor-next-step", &problem)) << "while it slides in";
+        EXPECT_EQ(problem, "a step is still sliding in");
+        run(0.5f);
+    }
+    EXPECT_EQ(stepLayersOnStage(), 1);
+    EXPECT_FALSE(engine::TourActions::run("tailor-next-step", &problem)) << "decorating leaves by itself";
+    EXPECT_EQ(problem, "no step here moves on to a next one");
+    room_->removeFromParent();
+    EXPECT_FALSE(engine::TourActions::run("tailor-next-step", &problem)) << "gone with the room";
 }
 
 TEST_F(TailorSceneTest, AfterTheFabricStepTheScreenIsDeafForTwoSeconds) {

@@ -50,6 +50,9 @@ public:
 
     /// Number of registered listeners (for tests).
     std::size_t getListenerCount() const;
+    /// The nodes of the running scene whose scene-graph touch listeners would hear a touch now (enabled,
+    /// not paused, on stage), front-most first, each once; for drivers that look for something to touch.
+    std::vector<Node*> getTouchTargetNodes() const;
 
     /// Node hooks: called by nodes as they enter, leave and go.
     void onNodeEnter(Node* node);
